@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+/// Pixels to draw with. Nothing is decoded or sent to the graphics card before the texture is first drawn.
+/// Texture coordinates run from (0, 0) at the top left to (1, 1) at the bottom right, and repeat beyond.
+class Texture {
+ public:
+  /// A texture that keeps its pixels, and may be written to.
+  Texture(std::string name, Bitmap pixels);
+  /// A texture whose pixels are made by `source` when they are needed, and not kept.
+  Texture(std::string name, int width, int height, std::function<Bitmap()> source);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  /// The art "folder/name" as a texture of its own, for pictures that repeat; null when there is none.
+  static const Texture* Load(std::string_view name);
+  /// The picture in PNG or JPEG bytes, which lives as long as the runtime; null when undecodable or oversized.
+  static const Texture* Decode(std::string_view bytes);
+  /// The same, from the bytes as base64 text.
+  static const Texture* DecodeBase64(std::string_view text);
+
+  const std::string& name() const { return mName; }
+  int width() const { return mWidth; }
+  int height() const { return mHeight; }
+  Vec2 size() const { return {mWidth, mHeight}; }
+
+  /// A copy of the pixels.
+  Bitmap Read() const;
+  /// Replaces the pixels under `patch`, whose top left corner goes to (x, y).
+  void Write(const Bitmap& patch, int x, int y);
+
+ private:
+  friend class TextureCache;
+
+  /// The copy on the graphics card, which is dropped once the texture has gone.
+  struct Upload {
+    unsigned handle = 0;
+    int staleTop = 0;  // rows written since they were last sent
+    int staleBottom = 0;
+  };
+
+  std::string mName;
+  int mWidth;
+  int mHeight;
+  Bitmap pixels;
+  std::function<Bitmap()> source;
+  std::shared_ptr<Upload> upload = std::make_shared<Upload>();
+};
+
+}  // namespace engine
