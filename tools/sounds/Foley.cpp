@@ -57,18 +57,24 @@ Sound Blast(double seconds, double pitch, std::uint32_t seed) {
 }
 
 Sound Crack(double pitch, std::uint32_t seed) {
-  return Sound::Noise(0.05, seed).BandPass(pitch, 0.8).Strike(0.0003).Add(0.008, Crackle(0.06, 5, pitch, seed)).Gain(1.6);
+  return Sound::Noise(0.05, seed)
+      .BandPass(pitch, 0.8)
+      .Strike(0.0003)
+      .Add(0.008, Crackle(0.06, 5, pitch, seed))
+      .Gain(1.6);
 }
 
 Sound Shards(double seconds, int count, double pitch, std::uint32_t seed) {
   return Scatter(seconds, count, 1.7, seed, [=](Dice& dice) {
     const double ring = dice.Range(0.07, 0.22);
-    return Ring(pitch * dice.Range(0.65, 1.6), {{1, 0.4, ring}, {1.58, 0.22, ring * 0.7}, {2.33, 0.12, ring / 2}}, 0.0003);
+    return Ring(pitch * dice.Range(0.65, 1.6), {{1, 0.4, ring}, {1.58, 0.22, ring * 0.7}, {2.33, 0.12, ring / 2}},
+                0.0003);
   });
 }
 
 Sound Clink(double pitch) {
-  return Ring(pitch, {{1, 0.5, 0.3}, {1.007, 0.25, 0.25}, {1.72, 0.2, 0.14}, {2.41, 0.14, 0.1}, {3.6, 0.07, 0.04}}, 0.0004);
+  return Ring(pitch, {{1, 0.5, 0.3}, {1.007, 0.25, 0.25}, {1.72, 0.2, 0.14}, {2.41, 0.14, 0.1}, {3.6, 0.07, 0.04}},
+              0.0004);
 }
 
 Sound Coins(double seconds, int count, std::uint32_t seed) {

@@ -92,9 +92,14 @@ std::vector<Effect> BoardEffects() {
 
 std::vector<Effect> PropEffects() {
   return {
-      {"bombLine", Level::Normal, Blast(0.5, 170, 1).Add(0, Zap(2400), 0.3).Add(0.02, Whoosh(0.35, {3500, 600}, 0.15), 0.4)},
+      {"bombLine", Level::Normal,
+       Blast(0.5, 170, 1).Add(0, Zap(2400), 0.3).Add(0.02, Whoosh(0.35, {3500, 600}, 0.15), 0.4)},
       {"bombCross", Level::Grand,
-       Blast(0.8, 140, 2).Add(0, Zap(2000), 0.3).Add(0.09, Zap(3000), 0.3).Add(0.09, Blast(0.5, 190, 3), 0.5).Reverb(0.2)},
+       Blast(0.8, 140, 2)
+           .Add(0, Zap(2000), 0.3)
+           .Add(0.09, Zap(3000), 0.3)
+           .Add(0.09, Blast(0.5, 190, 3), 0.5)
+           .Reverb(0.2)},
       {"propBombCircle", Level::Normal,
        Knock(260).Add(0, Bubble(180, 0.16), 0.8).Add(0.05, Fuse(0.55), 0.6).Add(0.03, Whoosh(0.3, {400, 1500}), 0.4)},
       {"propBombCircleBomb", Level::Grand,

@@ -55,7 +55,8 @@ Sound Marimba(double pitch, double) {
 
 Sound Bell(double pitch, double length) {
   const double ring = 0.6 + length;
-  return Ring(pitch, {{1, 0.55, ring}, {1.003, 0.2, ring}, {2, 0.1, ring / 2}, {2.76, 0.16, ring / 3}, {5.4, 0.06, 0.1}});
+  return Ring(pitch,
+              {{1, 0.55, ring}, {1.003, 0.2, ring}, {2, 0.1, ring / 2}, {2.76, 0.16, ring / 3}, {5.4, 0.06, 0.1}});
 }
 
 Sound Ukulele(double pitch, double length) {

@@ -62,9 +62,9 @@ struct Chord {
 };
 
 const std::map<std::string_view, Chord> kChords = {
-    {"C", {"C3", "G2", {"C4", "E4", "G4", "C5"}}},  {"Dm", {"D3", "A2", {"D4", "F4", "A4", "D5"}}},
+    {"C", {"C3", "G2", {"C4", "E4", "G4", "C5"}}},   {"Dm", {"D3", "A2", {"D4", "F4", "A4", "D5"}}},
     {"D7", {"D3", "A2", {"D4", "F#4", "A4", "C5"}}}, {"Em", {"E2", "B2", {"B3", "E4", "G4", "B4"}}},
-    {"F", {"F2", "C3", {"C4", "F4", "A4", "C5"}}},  {"G", {"G2", "D3", {"B3", "D4", "G4", "B4"}}},
+    {"F", {"F2", "C3", {"C4", "F4", "A4", "C5"}}},   {"G", {"G2", "D3", {"B3", "D4", "G4", "B4"}}},
     {"G7", {"G2", "D3", {"D4", "F4", "G4", "B4"}}},  {"Am", {"A2", "E2", {"C4", "E4", "A4", "C5"}}},
 };
 
@@ -153,9 +153,9 @@ Sound Mix(const Band& band, int side) {
     double gain, pan, reverb;
   };
   const Fader faders[] = {
-      {band.lead, 1, 0.05, 0.4},    {band.descant, 0.2, -0.3, 0.7}, {band.ukulele, 0.3, -0.5, 0.2},
+      {band.lead, 1, 0.05, 0.4},      {band.descant, 0.2, -0.3, 0.7}, {band.ukulele, 0.3, -0.5, 0.2},
       {band.marimba, 0.3, 0.55, 0.3}, {band.bass, 0.55, 0, 0},        {band.drums, 0.55, 0, 0.08},
-      {band.congas, 0.3, -0.3, 0.2}, {band.shaker, 0.3, 0.45, 0.1},
+      {band.congas, 0.3, -0.3, 0.2},  {band.shaker, 0.3, 0.45, 0.1},
   };
   Sound mix, room;
   for (const auto& [track, gain, pan, reverb] : faders) {

@@ -61,7 +61,10 @@ std::vector<Effect> RedBagEffects() {
       {"constRBPopUp", Level::Normal, RedBag(Bell, "E6 D6 E6 G6:3")},
       {"passLvRBPopUp", Level::Normal, RedBag(SteelPan, "C5 E5 G5 A5 G5 E5+C6:4")},
       {"gainRBSucc", Level::Grand,
-       Play(SteelPan, 0.075, "G5 C6 E6 C6+E6+G6:5").Add(0.2, Coins(0.9, 20, 3), 0.55).Add(0.22, Kick(), 0.6).Reverb(0.3)},
+       Play(SteelPan, 0.075, "G5 C6 E6 C6+E6+G6:5")
+           .Add(0.2, Coins(0.9, 20, 3), 0.55)
+           .Add(0.22, Kick(), 0.6)
+           .Reverb(0.3)},
       {"realWithdrawTip", Level::Normal,
        Play(Bell, 0.16, "E6 C6 D6 G6:3").Add(0, Play(Marimba, 0.16, "C5 E5 G4 E5+C5"), 0.6).Reverb(0.35, 1.1)},
       {"withdrawSucc", Level::Grand,
@@ -72,7 +75,10 @@ std::vector<Effect> RedBagEffects() {
       {"money_rain", Level::Normal, Coins(2, 60, 5).Add(0.3, Coins(1.9, 30, 6), 0.6).Reverb(0.3)},
       {"spinning_01", Level::Subtle, Turntable()},
       {"reward_point", Level::Normal,
-       Play(Bell, 0.09, "C6+G6 r C6+G6 E6+C7:4").Add(0, Knock(520), 0.8).Add(0.27, Sparkle(0.4, 6, 7), 0.4).Reverb(0.3)},
+       Play(Bell, 0.09, "C6+G6 r C6+G6 E6+C7:4")
+           .Add(0, Knock(520), 0.8)
+           .Add(0.27, Sparkle(0.4, 6, 7), 0.4)
+           .Reverb(0.3)},
       {"lvUp", Level::Grand,
        Fanfare("C5 C5 C5 F5:2 G5:2 C6:7", "E4+G4:3 F4+A4:2 G4+B4:2 C4+G4+E5:7", 7).Reverb(0.3, 1.1)},
       // Heard together with "lvUp", so it is only a glitter on top.
@@ -95,7 +101,8 @@ std::vector<Effect> PromotionEffects() {
        Fanfare("G4 G4 G4 C5:3 E5:2 D5 E5 F5 G5+C6:9", "r:3 C4+E4+G4:5 B3+D4+G4:3 C4+G4+E5:9", 11)
            .Add(1.1, Sparkle(0.8, 12, 10), 0.2)
            .Reverb(0.35, 1.2)},
-      {"Coin", Level::Normal, Clink(Pitch("G6")).Add(0.08, Play(Bell, 0.1, "C7:2")).Add(0.14, Coins(0.9, 16, 7), 0.6).Reverb(0.25)},
+      {"Coin", Level::Normal,
+       Clink(Pitch("G6")).Add(0.08, Play(Bell, 0.1, "C7:2")).Add(0.14, Coins(0.9, 16, 7), 0.6).Reverb(0.25)},
   };
 }
 

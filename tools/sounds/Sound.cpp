@@ -24,7 +24,8 @@ Sound& Filter(Sound& sound, Band band, Glide frequency, double resonance) {
     if (i % kRetuneEvery == 0) {
       tuning = std::tan(kTurn / 2 * frequency.At(static_cast<double>(i) / sound.samples.size()) / kSampleRate);
     }
-    const double high = (sound.samples[i] - (damping + tuning) * bandState - lowState) / (1 + tuning * (tuning + damping));
+    const double high =
+        (sound.samples[i] - (damping + tuning) * bandState - lowState) / (1 + tuning * (tuning + damping));
     const double middle = tuning * high + bandState;
     const double low = tuning * middle + lowState;
     bandState = tuning * high + middle;
@@ -136,7 +137,8 @@ Sound Sound::Echoes(double decay, int shape) const {
   const std::size_t stretch = 26 * shape;
   Sound echoes(seconds() + decay);
   // Primes, so that the repeats of one pair of walls never line up with another's.
-  for (std::size_t delay : {1049, 1193, 1327, 1451, 1583, 1721}) AddRepeats(samples, delay + stretch, decay, echoes.samples);
+  for (std::size_t delay : {1049, 1193, 1327, 1451, 1583, 1721})
+    AddRepeats(samples, delay + stretch, decay, echoes.samples);
   for (std::size_t delay : {563, 337, 127}) Diffuse(echoes.samples, delay + stretch);
   return echoes.HighPass(250).Gain(0.3);
 }

@@ -22,7 +22,8 @@ void WriteWave(const std::filesystem::path& path, const std::vector<Sound>& chan
 }
 
 void WriteAll(const std::filesystem::path& folder) {
-  for (const auto group : {InterfaceEffects, BoardEffects, PropEffects, CheerEffects, RedBagEffects, PromotionEffects}) {
+  for (const auto group :
+       {InterfaceEffects, BoardEffects, PropEffects, CheerEffects, RedBagEffects, PromotionEffects}) {
     for (const Effect& effect : group()) WriteWave(folder / "se" / effect.name += ".wav", {Master(effect)});
   }
   const Stereo music = Master(SeasideTune());
