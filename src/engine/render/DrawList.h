@@ -39,8 +39,11 @@ class DrawList {
   struct ScreenVertex {
     Vec2 position;
     Vec2 uv;
-    Pixel color;  ///< premultiplied; an alpha of 0 adds light
-    std::uint8_t slot, gray, flash, opacity;
+    Pixel color;         ///< premultiplied; an alpha of 0 adds light
+    std::uint8_t slot;   ///< which of the batch's textures
+    std::uint8_t plain;  ///< 255 for none of them
+    std::uint8_t gray;
+    std::uint8_t flash;
   };
 
   /// A dissolve, shine or scroll, with the bounds of the shape that it runs over.
@@ -61,7 +64,7 @@ class DrawList {
   };
 
   /// Empties the list for a new frame on a screen of this size.
-  void Reset(Vec2 screenSize, Color background = kBlack);
+  void Reset(Vec2 screenSize, Color background = kBlack, float pixelDensity = 1);
 
   void Add(const Mesh& mesh, const Mat4& localToWorld, const Paint& paint);
   /// An upright quad; `uv.min` goes to its bottom left corner.
@@ -72,6 +75,8 @@ class DrawList {
   void ClipTo(const Rect& area);
 
   Vec2 screenSize() const { return mScreenSize; }
+  /// Pixels of the window to one logical pixel.
+  float pixelDensity() const { return mPixelDensity; }
   Color background() const { return mBackground; }
   std::span<const ScreenVertex> vertices() const { return mVertices; }
   std::span<const std::uint32_t> indices() const { return mIndices; }
@@ -84,17 +89,19 @@ class DrawList {
 
   void AddShape(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Mat4& localToWorld,
                 const Paint& paint);
-  void AddOutline(const Shape& shape, const Effects& effects, float alpha);
+  void AddOutline(Shape shape, const Effects& effects, float alpha);
   void Emit(const Shape& shape, Color tint, const Effects& effects);
   std::uint8_t SelectBatch(const Shape& shape, const Effects& effects);
-  void ClipTriangles(std::uint32_t firstVertex, std::span<const std::uint32_t> indices);
+  void AddClipped(std::uint32_t a, std::uint32_t b, std::uint32_t c);
 
   Vec2 mScreenSize{0};
+  float mPixelDensity = 1;
   Color mBackground = kBlack;
   std::vector<ScreenVertex> mVertices;
   std::vector<std::uint32_t> mIndices;
   std::vector<Batch> mBatches;
   std::vector<std::uint32_t> quadIndices;
+  std::vector<Vec2> projected;
 };
 
 }  // namespace engine

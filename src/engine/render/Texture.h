@@ -41,10 +41,9 @@ class Texture {
  private:
   friend class TextureCache;
 
-  /// The copy on the graphics card, which is dropped once the texture has gone.
+  /// The rows written since they were last sent. The copy on the graphics card is dropped once this has gone.
   struct Upload {
-    unsigned handle = 0;
-    int staleTop = 0;  // rows written since they were last sent
+    int staleTop = 0;
     int staleBottom = 0;
   };
 

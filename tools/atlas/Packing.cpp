@@ -1,0 +1,82 @@
+#include "Packing.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+namespace atlas {
+namespace {
+
+// A cell is one pixel of the smallest mipmap. With a cell of margin, neighbours never bleed into each other.
+constexpr int kCell = 4;
+constexpr int kSharedPageSide = 2048;
+constexpr int kLargestSide = 4096;
+constexpr int kLargeArea = 700 * 700;
+
+int CellsFor(int pixels) { return (pixels + kCell - 1) / kCell + 2; }
+
+void Place(Page& page, const Picture& picture, int column, int row) {
+  page.placements.push_back({&picture, (column + 1) * kCell, (row + 1) * kCell});
+  page.width = std::max(page.width, (column + CellsFor(picture.width)) * kCell);
+  page.height = std::max(page.height, (row + CellsFor(picture.height)) * kCell);
+}
+
+/// Returns whether all of them fitted.
+bool TryPack(std::vector<stbrp_rect>& rects, int side) {
+  const int cells = side / kCell;
+  std::vector<stbrp_node> nodes(static_cast<std::size_t>(cells));
+  stbrp_context context;
+  stbrp_init_target(&context, cells, cells, nodes.data(), cells);
+  return stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())) != 0;
+}
+
+/// Makes the smallest page that takes all of `waiting`, or else a full one, and removes what it took.
+Page FillPage(std::vector<stbrp_rect>& waiting, std::span<const Picture> pictures) {
+  constexpr int kStep = 128;
+  int side = kStep;
+  while (!TryPack(waiting, side) && side < kSharedPageSide) side += kStep;
+
+  Page page;
+  for (const auto& rect : waiting) {
+    if (rect.was_packed) Place(page, pictures[static_cast<std::size_t>(rect.id)], rect.x, rect.y);
+  }
+  std::erase_if(waiting, [](const stbrp_rect& rect) { return rect.was_packed; });
+  return page;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> Page::Paint() const {
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height));
+  for (const auto& [picture, left, top] : placements) {
+    const int right = (CellsFor(picture->width) - 1) * kCell;
+    const int bottom = (CellsFor(picture->height) - 1) * kCell;
+    for (int y = -kCell; y < bottom; ++y) {
+      const auto* from = picture->pixels.data() + std::clamp(y, 0, picture->height - 1) * picture->width;
+      auto* to = pixels.data() + (top + y) * width + left;
+      for (int x = -kCell; x < right; ++x) to[x] = from[std::clamp(x, 0, picture->width - 1)];
+    }
+  }
+  return pixels;
+}
+
+std::vector<Page> Pack(std::span<const Picture> pictures) {
+  std::vector<Page> pages;
+  std::vector<stbrp_rect> waiting;
+  for (int id = 0; const Picture& picture : pictures) {
+    const int side = CellsFor(std::max(picture.width, picture.height)) * kCell;
+    if (side > kLargestSide) throw std::runtime_error(picture.name + " is too large: give it a data-scale");
+    if (side > kSharedPageSide || picture.width * picture.height > kLargeArea) {
+      Place(pages.emplace_back(), picture, 0, 0);
+    } else {
+      waiting.push_back({.id = id, .w = CellsFor(picture.width), .h = CellsFor(picture.height)});
+    }
+    ++id;
+  }
+  while (!waiting.empty()) pages.push_back(FillPage(waiting, pictures));
+  return pages;
+}
+
+}  // namespace atlas
