@@ -53,6 +53,11 @@ class Callback {
     callee(std::forward<Args>(args)...);
   }
 
+  /// Spares the copy, which may allocate, for a callback that stays as it is while it runs.
+  void CallInPlace(Args... args) const {
+    if (*this) function(std::forward<Args>(args)...);
+  }
+
   /// True for the same method of the same owner, or the same free function; never for a capturing lambda.
   bool operator==(const Callback& other) const {
     return identity != Identity{} && identity == other.identity && mOwner == other.mOwner;

@@ -11,6 +11,8 @@ class Clock {
   static constexpr float kPhysicsStep = 0.02f;
   /// The most game time that one frame catches up on after a stall.
   static constexpr float kLongestFrame = 0.1f;
+  /// Taken off a due time, so that six frames of 1/60 s make 0.1 s whatever the rounding says.
+  static constexpr double kTolerance = 1e-5;
 
   /// With a start (milliseconds since 1970 UTC) the date moves only with the frames; without, it is the system's.
   explicit Clock(std::optional<std::int64_t> startUtcMillis) : startUtcMillis(startUtcMillis) {}

@@ -33,7 +33,7 @@ class Event : public EventBindings {
   void Invoke(Args... args) const {
     const auto callees = listeners;
     for (const Binding& binding : std::vector(bindings)) binding.Invoke(AsArgument(args...));
-    for (const auto& callee : callees) callee(args...);
+    for (const auto& callee : callees) callee.CallInPlace(args...);
   }
 
  private:

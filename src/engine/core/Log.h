@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Object;
+
 /// The runtime's log. Any thread may write to it.
 class Logger {
  public:
@@ -41,13 +43,16 @@ void LogError(std::string_view text);
 void LogNotice(std::string_view text);
 void LogFault(std::string_view text);
 
+/// Logs an exception as a fault of the object that was running, when that is known.
+void LogFault(const std::exception& error, const Object* culprit);
+
 /// Runs game code so that an exception in it is logged as a fault and the frame goes on.
 template <class Body>
-void Guarded(Body&& body) {
+void Guarded(Body&& body, const Object* culprit = nullptr) {
   try {
     body();
   } catch (const std::exception& error) {
-    LogFault(error.what());
+    LogFault(error, culprit);
   }
 }
 

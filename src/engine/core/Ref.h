@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace engine {
 
@@ -30,6 +31,8 @@ class Object {
   Handle handle() const { return mHandle; }
   /// False from the moment of destruction, although the memory may last until the frame ends.
   bool isAlive() const { return mHandle.Find() != nullptr; }
+  /// What to call it in a log line.
+  virtual std::string Label() const;
 
  protected:
   /// Makes every Ref to this object read as null from now on.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -140,7 +141,7 @@ class Runtime {
   Clock mClock;
   RandomSource mRandom;
   RandomSource mCosmeticRandom;
-  std::array<std::vector<Callback<>>, static_cast<std::size_t>(Phase::Storage) + 1> steps;
+  std::array<std::deque<Callback<>>, static_cast<std::size_t>(Phase::Storage) + 1> steps;
   std::vector<std::shared_ptr<void>> singles;
   std::vector<std::size_t> creationOrder;
   std::vector<std::shared_ptr<void>> forgotten;

@@ -19,6 +19,7 @@ class Component : public Object {
   SceneObject& object() const { return *mObject; }
   Transform& transform() const { return *mTransform; }
   const TypeInfo& type() const { return *mType; }
+  std::string Label() const final;
 
   bool enabled() const { return mEnabled; }
   void setEnabled(bool enabled);

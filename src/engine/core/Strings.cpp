@@ -1,0 +1,37 @@
+#include "engine/core/Strings.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace engine {
+
+std::string_view Trim(std::string_view text) {
+  constexpr std::string_view kBlank = " \t\r\n";
+  const std::size_t first = text.find_first_not_of(kBlank);
+  if (first == text.npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlank) + 1 - first);
+}
+
+std::vector<std::string_view> SplitTrimmed(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  if (Trim(text).empty()) return pieces;
+  for (std::size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
+    pieces.push_back(Trim(text.substr(0, end)));
+  }
+  pieces.push_back(Trim(text));
+  return pieces;
+}
+
+std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
+
+std::string QualifiedName(const std::type_info& type) {
+  const std::unique_ptr<char, void (*)(void*)> readable{abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                        std::free};
+  std::string name = readable ? readable.get() : type.name();
+  for (std::size_t at; (at = name.find("::")) != name.npos;) name.replace(at, 2, ".");
+  return name;
+}
+
+}  // namespace engine

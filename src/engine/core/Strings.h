@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+namespace engine {
+
+/// Without the white space at both ends.
+std::string_view Trim(std::string_view text);
+/// The trimmed pieces between separators; none for blank text.
+std::vector<std::string_view> SplitTrimmed(std::string_view text, char separator);
+/// The text in double quotes, for a message.
+std::string Quoted(std::string_view text);
+/// A type's name with dots between its namespaces: "RBSDKWrapper.FRBData".
+std::string QualifiedName(const std::type_info& type);
+
+}  // namespace engine
