@@ -48,7 +48,8 @@ class FieldWriter {
     if (codec.kind != Kind::List) node.source.Fail("<" + node.tag + "> needs a value");
     const auto& list = static_cast<const ListCodec&>(codec);
     list.Reset(value, node.children.size());
-    for (std::size_t i = 0; i < node.children.size(); ++i) WriteElement(list.element, list.At(value, i), node.children[i]);
+    for (std::size_t i = 0; i < node.children.size(); ++i)
+      WriteElement(list.element, list.At(value, i), node.children[i]);
   }
 
   void WriteText(const Codec& codec, void* value, std::string_view text) const {
@@ -120,7 +121,9 @@ class FieldWriter {
   }
 
   SceneObject* FindNearest(std::string_view name) const {
-    const auto search = [name](SceneObject* object) { return object->name() == name ? object : object->FindBelow(name); };
+    const auto search = [name](SceneObject* object) {
+      return object->name() == name ? object : object->FindBelow(name);
+    };
     for (SceneObject* object = &component.object(); object; object = object->parent()) {
       if (SceneObject* found = search(object)) return found;
     }

@@ -100,7 +100,8 @@ void ApplyIndex(MarkupNode& parent, std::size_t from, const MarkupAttribute& ind
   int place = std::max(0, index.Blame([&] { return ParseValue<int>(index.value); }));
   MarkupNode child = std::move(parent.children[from]);
   parent.children.erase(parent.children.begin() + from);
-  const auto before = std::ranges::find_if(parent.children, [&](auto& other) { return other.isObject() && place-- <= 0; });
+  const auto before =
+      std::ranges::find_if(parent.children, [&](auto& other) { return other.isObject() && place-- <= 0; });
   parent.children.insert(before, std::move(child));
 }
 

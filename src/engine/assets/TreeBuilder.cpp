@@ -16,8 +16,9 @@ namespace {
 /// As minX, minY, maxX, maxY.
 Vec4 ParseAnchors(std::string_view text) {
   constexpr std::pair<std::string_view, std::string_view> kNamed[] = {
-      {"center", "0.5,0.5"}, {"top", "0.5,1"},    {"bottom", "0.5,0"},   {"left", "0,0.5"},      {"right", "1,0.5"},
-      {"topLeft", "0,1"},    {"topRight", "1,1"}, {"bottomLeft", "0,0"}, {"bottomRight", "1,0"}, {"stretch", "0,0,1,1"}};
+      {"center", "0.5,0.5"},  {"top", "0.5,1"},      {"bottom", "0.5,0"}, {"left", "0,0.5"},
+      {"right", "1,0.5"},     {"topLeft", "0,1"},    {"topRight", "1,1"}, {"bottomLeft", "0,0"},
+      {"bottomRight", "1,0"}, {"stretch", "0,0,1,1"}};
   for (const auto& [name, numbers] : kNamed) {
     if (text == name) text = numbers;
   }

@@ -20,7 +20,9 @@ std::unique_ptr<const Json> ParseSettings(const std::string& text) {
 
 }  // namespace
 
-std::filesystem::path InstallDir() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path(); }
+std::filesystem::path InstallDir() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
 
 Runtime::Runtime(RuntimeConfig config)
     : mConfig(std::move(config)),

@@ -121,10 +121,7 @@ bool FromJson(const Json& json, T& value) {
 }
 
 template <class T>
-  requires std::is_arithmetic_v<T> || std::same_as<T, std::string>
-Json ToJson(const T& value) {
-  return value;
-}
+requires std::is_arithmetic_v<T> || std::same_as<T, std::string> Json ToJson(const T& value) { return value; }
 
 Json ToJson(float value) {
   // By way of its shortest decimal form, so that 0.1f is written as 0.1.
@@ -142,7 +139,9 @@ Members MembersOf(Color& c) { return {{"r", &c.r}, {"g", &c.g}, {"b", &c.b}, {"a
 Members MembersOf(Rect& r) { return {{"minX", &r.min.x}, {"minY", &r.min.y}, {"maxX", &r.max.x}, {"maxY", &r.max.y}}; }
 
 template <class T>
-concept Compound = requires(T& value) { MembersOf(value); };
+concept Compound = requires(T& value) {
+  MembersOf(value);
+};
 
 template <Compound T>
 bool FromJson(const Json& json, T& value) {
