@@ -1,14 +1,15 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
+
+#include "engine/core/Error.h"
 
 namespace engine {
 
 /// Another game is running on the profile. `what()` is the line to show.
-class ProfileInUse : public std::runtime_error {
+class ProfileInUse : public Error {
  public:
-  using std::runtime_error::runtime_error;
+  using Error::Error;
 };
 
 /// Keeps a profile folder for one game. The system lets go of it when the process ends, however it ends.

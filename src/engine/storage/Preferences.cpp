@@ -1,0 +1,174 @@
+#include "engine/storage/Preferences.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+#include <set>
+
+#include "engine/core/Runtime.h"
+#include "engine/storage/Database.h"
+#include "engine/storage/ProfileLock.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kFileName = "preferences.db";
+// The value has no declared type, so each row keeps the one it was written with.
+constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+constexpr int kFramesBetweenRetries = 60;
+
+Preferences::Entries ReadEntries(Database& database) {
+  Preferences::Entries entries;
+  for (Statement row = database.Query("SELECT key, value FROM preferences"); row.Step();) {
+    const SqlValue value = row.Value(1);
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) entries[row.Text(0)] = static_cast<int>(*whole);
+    if (const auto* real = std::get_if<double>(&value)) entries[row.Text(0)] = static_cast<float>(*real);
+    if (const auto* text = std::get_if<std::string>(&value)) entries[row.Text(0)] = *text;
+  }
+  return entries;
+}
+
+template <class T>
+const T* Find(const Preferences::Entries& entries, std::string_view key) {
+  const auto entry = entries.find(key);
+  return entry == entries.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+/// The runtime's store, written at the end of each frame.
+struct ProfilePreferences final : Object {
+  ProfilePreferences() : preferences(Runtime::Current().config().profileDir) {
+    Runtime::Current().Join(Phase::Storage, {this, [this] { preferences.EndFrame(); }});
+  }
+
+  Preferences preferences;
+};
+
+}  // namespace
+
+/// The file in the profile, and what it still lacks.
+class Preferences::Store {
+ public:
+  explicit Store(const std::filesystem::path& profile) : lock(profile), file(profile / kFileName) {}
+
+  Entries Load() {
+    try {
+      return ReadEntries(Connect());
+    } catch (const DatabaseError& error) {
+      ReportFailure(error);
+    }
+    try {
+      Database readOnly = Database::OpenReadOnly(file);
+      return ReadEntries(readOnly);
+    } catch (const DatabaseError&) {
+      // What could not be read must not be replaced by a game that started from nothing.
+      std::error_code error;
+      isUnread = !std::filesystem::is_empty(file, error) && error != std::errc::no_such_file_or_directory;
+      return {};
+    }
+  }
+
+  bool Save(const Entries& entries) {
+    if (changedKeys.empty()) return true;
+    if (isUnread) return false;
+    try {
+      Write(entries);
+    } catch (const DatabaseError& error) {
+      ReportFailure(error);
+      return false;
+    }
+    changedKeys.clear();
+    framesUntilRetry = 0;
+    if (std::exchange(isFailing, false)) LogNotice("Saving works again.");
+    return true;
+  }
+
+  void EndFrame(const Entries& entries) {
+    if (framesUntilRetry > 0) --framesUntilRetry;
+    if (framesUntilRetry == 0) Save(entries);
+  }
+
+  void MarkChanged(std::string_view key) { changedKeys.emplace(key); }
+
+ private:
+  Database& Connect() {
+    if (!database) database = Database::Open(file, kSchema);
+    return *database;
+  }
+
+  void Write(const Entries& entries) {
+    Transaction transaction(Connect());
+    for (const std::string& key : changedKeys) {
+      const auto put = [&](const auto& value) { database->Run("REPLACE INTO preferences VALUES (?, ?)", key, value); };
+      if (const auto entry = entries.find(key); entry != entries.end()) {
+        std::visit(put, entry->second);
+      } else {
+        database->Run("DELETE FROM preferences WHERE key = ?", key);
+      }
+    }
+    transaction.Commit();
+  }
+
+  void ReportFailure(const DatabaseError& error) {
+    framesUntilRetry = kFramesBetweenRetries;
+    if (std::exchange(isFailing, true)) return;
+    LogNotice(fmt::format("Cannot save to {} ({}). The game goes on unsaved for now.", file.string(), error.what()));
+  }
+
+  ProfileLock lock;
+  std::filesystem::path file;
+  std::optional<Database> database;
+  std::set<std::string> changedKeys;
+  int framesUntilRetry = 0;
+  bool isFailing = false;
+  bool isUnread = false;
+};
+
+Preferences& Prefs() { return Single<ProfilePreferences>().preferences; }
+
+Preferences::Preferences(const std::filesystem::path& profile) {
+  if (profile.empty()) return;
+  store = std::make_unique<Store>(profile);
+  mEntries = store->Load();
+}
+
+Preferences::~Preferences() { Save(); }
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+  const int* value = Find<int>(mEntries, key);
+  return value ? *value : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+  const float* value = Find<float>(mEntries, key);
+  return value ? *value : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+  const std::string* value = Find<std::string>(mEntries, key);
+  return value ? *value : std::string(fallback);
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+  if (const auto entry = mEntries.find(key); entry != mEntries.end() && entry->second == value) return;
+  mEntries.insert_or_assign(std::string(key), std::move(value));
+  if (store) store->MarkChanged(key);
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+  const auto entry = mEntries.find(key);
+  if (entry == mEntries.end()) return;
+  if (store) store->MarkChanged(key);
+  mEntries.erase(entry);
+}
+
+void Preferences::DeleteAll() {
+  while (!mEntries.empty()) DeleteKey(mEntries.begin()->first);
+}
+
+bool Preferences::Save() { return !store || store->Save(mEntries); }
+
+void Preferences::EndFrame() {
+  if (store) store->EndFrame(mEntries);
+}
+
+}  // namespace engine
