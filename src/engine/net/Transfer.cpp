@@ -1,0 +1,202 @@
+#include "engine/net/Transfer.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <memory>
+
+#include "engine/core/Error.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kProtocols = "http,https";
+constexpr long kMostRedirects = 10;
+
+template <class T, auto Free>
+using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
+
+/// A file beside the target, which takes the target's place only when it is whole.
+class PartialFile {
+ public:
+  explicit PartialFile(const std::filesystem::path& target)
+      : target(target), path(fmt::format("{}.{}.part", target.string(), gettid())) {
+    std::error_code reportedBelow;
+    std::filesystem::create_directories(target.parent_path(), reportedBelow);
+    stream.open(path, std::ios::binary);
+    Check(stream.is_open());
+  }
+
+  ~PartialFile() {
+    std::error_code alreadyGone;
+    std::filesystem::remove(path, alreadyGone);
+  }
+
+  void Write(std::string_view bytes) { Check(stream.write(bytes.data(), std::ssize(bytes)).good()); }
+
+  void Finish() {
+    stream.close();
+    Check(stream.good() && std::rename(path.c_str(), target.c_str()) == 0);
+  }
+
+ private:
+  void Check(bool isWritten) const {
+    if (!isWritten) throw Error("Cannot write " + target.string());
+  }
+
+  std::filesystem::path target;
+  std::filesystem::path path;
+  std::ofstream stream;
+};
+
+/// One request and its answer. Whatever keeps a whole answer from arriving is thrown.
+class Exchange {
+ public:
+  Exchange(const WebRequest& request, std::atomic<float>& progress) : request(request), progress(progress) {
+    if (!easy || !multi) throw Error("Cannot start a web request");
+    if (!request.file.empty()) file.emplace(request.file);
+    Configure();
+    if (request.method == WebRequest::Method::Post) AttachForm();
+    if (request.method == WebRequest::Method::Put) AttachBody();
+    curl_multi_add_handle(multi.get(), easy.get());
+  }
+
+  ~Exchange() { curl_multi_remove_handle(multi.get(), easy.get()); }
+
+  WebResponse Run(const std::stop_token& stop) {
+    const CURLcode result = Pump(stop);
+    if (failure) std::rethrow_exception(failure);
+    if (result != CURLE_OK) throw Error(curl_easy_strerror(result));
+
+    long status = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    response.status = static_cast<int>(status);
+    if (response.isHttpError()) response.error = fmt::format("HTTP error {}", status);
+    if (file && response.ok()) file->Finish();
+    progress = 1;
+    return std::move(response);
+  }
+
+ private:
+  void Set(CURLoption option, auto value) {
+    if (const CURLcode result = curl_easy_setopt(easy.get(), option, value)) throw Error(curl_easy_strerror(result));
+  }
+
+  void Configure() {
+    Set(CURLOPT_URL, request.url.c_str());
+    Set(CURLOPT_PROTOCOLS_STR, kProtocols);
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    Set(CURLOPT_FOLLOWLOCATION, 1L);
+    Set(CURLOPT_MAXREDIRS, kMostRedirects);
+    Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout * 1000));
+    Set(CURLOPT_NOSIGNAL, 1L);
+    Set(CURLOPT_QUICK_EXIT, 1L);  // cancelling must not wait for a name look-up
+    Set(CURLOPT_WRITEDATA, this);
+    Set(CURLOPT_WRITEFUNCTION, &OnReceive);
+  }
+
+  void AttachForm() {
+    form.reset(curl_mime_init(easy.get()));
+    for (const FormSection& section : request.form) {
+      curl_mimepart* part = curl_mime_addpart(form.get());
+      curl_mime_name(part, section.name.c_str());
+      curl_mime_data(part, section.data.data(), section.data.size());
+      if (!section.fileName.empty()) curl_mime_filename(part, section.fileName.c_str());
+      if (!section.contentType.empty()) curl_mime_type(part, OneLine(section.contentType).c_str());
+    }
+    Set(CURLOPT_MIMEPOST, form.get());
+  }
+
+  void AttachBody() {
+    headers.reset(curl_slist_append(nullptr, ("Content-Type: " + OneLine(request.contentType)).c_str()));
+    Set(CURLOPT_HTTPHEADER, headers.get());
+    Set(CURLOPT_UPLOAD, 1L);
+    Set(CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    Set(CURLOPT_READDATA, this);
+    Set(CURLOPT_READFUNCTION, &OnSend);
+    Set(CURLOPT_SEEKDATA, this);
+    Set(CURLOPT_SEEKFUNCTION, &OnRewind);
+  }
+
+  /// A line break in a header's value would start another header.
+  static const std::string& OneLine(const std::string& value) {
+    if (value.find_first_of("\r\n") != value.npos) throw Error("A content type holds a line break");
+    return value;
+  }
+
+  CURLcode Pump(const std::stop_token& stop) {
+    constexpr int kLongestSleepMillis = 1000;
+    const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi.get()); });
+    while (!stop.stop_requested()) {
+      int count = 0;
+      if (const CURLMcode result = curl_multi_perform(multi.get(), &count)) throw Error(curl_multi_strerror(result));
+      if (const CURLMsg* end = curl_multi_info_read(multi.get(), &count)) return end->data.result;
+      curl_multi_poll(multi.get(), nullptr, 0, kLongestSleepMillis, nullptr);
+    }
+    throw Error("The request was cancelled");
+  }
+
+  void Receive(std::string_view bytes) {
+    received += bytes.size();
+    if (received > request.sizeLimit) throw Error(fmt::format("The answer is over {} bytes long", request.sizeLimit));
+    if (file) {
+      file->Write(bytes);
+    } else {
+      response.body += bytes;
+    }
+    curl_off_t length = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (length > 0) progress = static_cast<float>(received) / static_cast<float>(length);
+  }
+
+  static std::size_t OnReceive(char* bytes, std::size_t, std::size_t count, void* self) {
+    auto& exchange = *static_cast<Exchange*>(self);
+    try {
+      exchange.Receive({bytes, count});
+      return count;
+    } catch (...) {
+      exchange.failure = std::current_exception();  // it must not pass through libcurl
+      return CURL_WRITEFUNC_ERROR;
+    }
+  }
+
+  static std::size_t OnSend(char* bytes, std::size_t, std::size_t room, void* self) {
+    auto& exchange = *static_cast<Exchange*>(self);
+    const std::size_t count = exchange.request.body.copy(bytes, room, exchange.sent);
+    exchange.sent += count;
+    return count;
+  }
+
+  /// After a redirect the body is sent again.
+  static int OnRewind(void* self, curl_off_t offset, int) {
+    static_cast<Exchange*>(self)->sent = static_cast<std::size_t>(offset);
+    return CURL_SEEKFUNC_OK;
+  }
+
+  const WebRequest& request;
+  std::atomic<float>& progress;
+  WebResponse response;
+  std::optional<PartialFile> file;
+  std::size_t sent = 0;
+  std::size_t received = 0;
+  std::exception_ptr failure;
+  Owned<curl_slist, curl_slist_free_all> headers;
+  Owned<curl_mime, curl_mime_free> form;
+  Owned<CURL, curl_easy_cleanup> easy{curl_easy_init()};
+  Owned<CURLM, curl_multi_cleanup> multi{curl_multi_init()};
+};
+
+}  // namespace
+
+WebResponse Transfer(const WebRequest& request, std::stop_token stop, std::atomic<float>& progress) {
+  [[maybe_unused]] static const CURLcode kStartedOnce = curl_global_init(CURL_GLOBAL_DEFAULT);
+  try {
+    return Exchange(request, progress).Run(stop);
+  } catch (const std::exception& failure) {
+    return {.error = failure.what()};
+  }
+}
+
+}  // namespace engine
