@@ -1,9 +1,10 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 
-void RegisterEngineTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterEngineTypes(TypeRegistry& types) { types.Add<AudioSource>(); }
 
 }  // namespace engine

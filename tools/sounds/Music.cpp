@@ -47,12 +47,19 @@ constexpr std::string_view kInterlude =
     "D5 F5 A5 D6:2 A5 F5:2 | E5 G5 C6:2 r G5 E5:2 | F5:2 A5 C6:2 A5 F5:2 | G5 r G5 F5:2 D5 B4:2 |";
 constexpr std::string_view kInterludeChords = "Am Am  Em Em  F F  C C  Dm Dm  C C  F F  G7 G7";
 
+constexpr std::string_view kInterludeDescant =
+    "C6:8 | B5:8 | A5:8 | G5:4 C6 D6 E6:2 | F6:8 | E6:8 | C6:4 A5:4 | B5:4 D6:4 |";
+
 constexpr Section kSections[] = {
     {.lead = SteelPan, .melody = kVerse, .chords = kVerseChords},
     {.lead = SteelPan, .melody = kAnswer, .chords = kAnswerChords, .descant = kAnswerEchoes},
     {.lead = Flute, .melody = kBridge, .chords = kBridgeChords, .hasArpeggios = true},
     {.lead = SteelPan, .melody = kAnswer, .chords = kAnswerChords, .descant = kAnswerDescant, .hasArpeggios = true},
-    {.lead = Marimba, .melody = kInterlude, .chords = kInterludeChords, .hasFullDrums = false},
+    {.lead = Marimba,
+     .melody = kInterlude,
+     .chords = kInterludeChords,
+     .descant = kInterludeDescant,
+     .hasFullDrums = false},
 };
 
 /// What the bass plays under a chord, and the ukulele's four strings from the lowest up.

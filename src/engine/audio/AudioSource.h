@@ -12,7 +12,7 @@ class AudioSource final : public Component {
  public:
   static void Describe(Fields<AudioSource>& fields);
 
-  /// Plays a clip once, from the side of the screen on which a point of the world lies.
+  /// Plays a clip once, from the side on which a point of the world lies for a listener at the origin.
   static void PlayAtPoint(const AudioClip& clip, Vec3 point, float volume = 1);
 
   /// Starts `clip` from its beginning.

@@ -23,6 +23,9 @@ class Mixer final : public Object {
   Mixer();
   ~Mixer() override;
 
+  /// Whether it is still waiting for the speakers.
+  bool isOpening() const { return opening.valid(); }
+
   /// The short names of the clips started since last asked. Only a scripted run keeps them.
   std::vector<std::string> TakePlayed();
 
