@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class EnumNames;
 struct TypeInfo;
 
 /// How the values of one C++ type are read, written and copied, with the type erased.
@@ -32,6 +33,8 @@ class PlainCodec : public Codec {
   virtual bool Read(void* value, const Json& json) const;
   /// Unless overridden, the value is written as null.
   virtual void Write(const void* value, Json& json) const;
+  /// Null for a type that is no enumeration.
+  virtual const EnumNames* enumerators() const { return nullptr; }
 };
 
 /// A struct with a field table of its own.

@@ -43,6 +43,7 @@ class EnumCodec final : public ValueCodec<Enum> {
     const int number = static_cast<int>(*static_cast<const Enum*>(value));
     BuiltInCodec<int>().Write(&number, json);
   }
+  const EnumNames* enumerators() const override { return &EnumNames::Of<Enum>(); }
 };
 
 /// A type with `static T Parse(std::string_view)`, which throws Error.
