@@ -1,0 +1,3 @@
+#include "foundation/FoundationTypes.h"
+
+void RegisterFoundationTypes(engine::TypeRegistry&) {}
