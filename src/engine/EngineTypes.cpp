@@ -2,9 +2,13 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/RenderTypes.h"
 
 namespace engine {
 
-void RegisterEngineTypes(TypeRegistry& types) { types.Add<AudioSource>(); }
+void RegisterEngineTypes(TypeRegistry& types) {
+  RegisterRenderTypes(types);
+  types.Add<AudioSource>();
+}
 
 }  // namespace engine

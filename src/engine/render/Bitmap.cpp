@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
-#include <stdexcept>
+
+#include "engine/core/Error.h"
 
 namespace engine {
 namespace {
@@ -94,7 +95,7 @@ std::string Bitmap::EncodePng() const {
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
       SDL_RWFromMem(png.data(), static_cast<int>(png.size())), SDL_RWclose);
   if (!surface || IMG_SavePNG_RW(surface.get(), stream.get(), SDL_FALSE) != 0) {
-    throw std::runtime_error(std::string("cannot encode a picture: ") + SDL_GetError());
+    throw Error(std::string("cannot encode a picture: ") + SDL_GetError());
   }
   png.resize(static_cast<std::size_t>(SDL_RWtell(stream.get())));
   return png;
@@ -102,7 +103,7 @@ std::string Bitmap::EncodePng() const {
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
   std::ofstream out(file, std::ios::binary);
-  if (!(out << EncodePng()).flush()) throw std::runtime_error("cannot write " + file.string());
+  if (!(out << EncodePng()).flush()) throw Error("cannot write " + file.string());
 }
 
 Bitmap Bitmap::Crop(PixelRect area) const {
@@ -113,7 +114,7 @@ Bitmap Bitmap::Crop(PixelRect area) const {
 
 void Bitmap::Paste(const Bitmap& source, int x, int y) {
   if (x < 0 || y < 0 || x + source.width > width || y + source.height > height) {
-    throw std::out_of_range("the pasted picture does not fit");
+    throw Error("the pasted picture does not fit");
   }
   if (source.pixels.empty()) return;
   for (int row = 0; row < source.height; ++row) std::copy_n(&source.At(0, row), source.width, &At(x, y + row));

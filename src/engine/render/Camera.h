@@ -34,6 +34,7 @@ class Camera final : public Behaviour {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  float pixelsPerUnit() const;
 };
 
 }  // namespace engine

@@ -19,9 +19,10 @@ class Material {
   /// "UI/Default", "UI/Gray" and "UI/ScrollMask". Throws for any other.
   static std::shared_ptr<Material> Create(std::string_view shader = kDefaultShader);
   /// The runtime's one material of that name: a shader's name, alone or followed by ":" and a label.
-  static std::shared_ptr<Material> Shared(std::string_view name);
+  static std::shared_ptr<Material> Load(std::string_view name);
 
-  const std::string& shader() const { return mShader; }
+  const std::string& name() const { return mName; }
+  std::string_view shader() const { return std::string_view(mName).substr(0, mName.find(':')); }
 
   /// "ALPHAOUTLINE_ON" draws a glow round the picture, "INNEROUTLINE_ON" lights it up from within.
   void SetKeyword(std::string_view keyword, bool enabled);
@@ -43,7 +44,7 @@ class Material {
   Effects effects;
 
  private:
-  std::string mShader{kDefaultShader};
+  std::string mName{kDefaultShader};
 };
 
 }  // namespace engine

@@ -89,7 +89,7 @@ void Mesh::AddTiled(const Sprite& sprite, const Rect& area, float pixelSize, Col
   }
 }
 
-void Mesh::AddStrip(std::span<const StripPoint> points, const Rect& uv, bool closed) {
+void Mesh::AddStrip(std::span<const StripPoint> points, const Rect& uv, bool closed, float feather) {
   const int count = static_cast<int>(points.size());
   if (count < 2) return;
   const auto at = [&](int i) -> const StripPoint& {
@@ -106,12 +106,20 @@ void Mesh::AddStrip(std::span<const StripPoint> points, const Rect& uv, bool clo
   for (int i = 0; i <= last; ++i) {
     travelled += stepTo(i);
     const StripPoint& point = at(i);
-    const Vec2 side = Mitre(at(i - 1).position, point.position, at(i + 1).position) * (point.width / 2);
+    const Vec2 left = Mitre(at(i - 1).position, point.position, at(i + 1).position);
     const float u = Lerp(uv.min.x, uv.max.x, travelled / length);
-    const auto right = static_cast<std::uint32_t>(vertices.size());
-    vertices.push_back({point.position - side, {u, uv.min.y}, point.color});
-    vertices.push_back({point.position + side, {u, uv.max.y}, point.color});
-    if (i > 0) indices.insert(indices.end(), {right - 2, right - 1, right + 1, right + 1, right, right - 2});
+    const float solid = std::max(point.width - feather, 0.0f) / 2;
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    const Color faded = point.color.WithAlpha(0);
+    if (feather > 0) vertices.push_back({point.position - left * (solid + feather), {u, uv.min.y}, faded});
+    vertices.push_back({point.position - left * solid, {u, uv.min.y}, point.color});
+    vertices.push_back({point.position + left * solid, {u, uv.max.y}, point.color});
+    if (feather > 0) vertices.push_back({point.position + left * (solid + feather), {u, uv.max.y}, faded});
+
+    const auto across = static_cast<std::uint32_t>(vertices.size()) - first;
+    for (std::uint32_t v = first; i > 0 && v + 1 < first + across; ++v) {
+      indices.insert(indices.end(), {v - across, v - across + 1, v + 1, v + 1, v, v - across});
+    }
   }
 }
 

@@ -39,7 +39,8 @@ struct Mesh {
   /// The sprite repeated over `area` from the bottom left.
   void AddTiled(const Sprite& sprite, const Rect& area, float pixelSize = 1, Color color = kWhite);
   /// A band along the points with mitred corners. `uv` is stretched over it: x along, y from its right to its left.
-  void AddStrip(std::span<const StripPoint> points, const Rect& uv, bool closed = false);
+  /// Its edges fade out over the width `feather`, which keeps a plain band from looking jagged.
+  void AddStrip(std::span<const StripPoint> points, const Rect& uv, bool closed = false, float feather = 0);
   /// The inside of an outline that does not cross itself. `uv` is stretched over its bounds.
   void AddPolygon(std::span<const Vec2> outline, const Rect& uv, Color color = kWhite);
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "engine/render/Material.h"
 #include "engine/scene/Behaviour.h"
@@ -9,10 +8,11 @@
 namespace engine {
 
 class DrawList;
+struct Paint;
 
 /// A component that paints. Everything is painted in one order: by sorting order, then in hierarchy order.
 ///
-/// A group (a canvas, a SortingGroup) takes one place in that order for its whole subtree, and paints the renderers
+/// A group (a canvas) takes one place in that order for its whole subtree, and paints the renderers
 /// below it itself, apart from those that override sorting.
 class Renderer : public Behaviour {
  public:
@@ -26,7 +26,7 @@ class Renderer : public Behaviour {
   virtual bool isScreenSpace() const { return false; }
 
   int sortingOrder() const { return mSortingOrder; }
-  void setSortingOrder(int order);
+  void setSortingOrder(int order) { mSortingOrder = order; }
   /// Whether it takes a place of its own in the order although it is inside a group.
   bool overrideSorting() const { return mOverrideSorting; }
   void setOverrideSorting(bool overrides);
@@ -40,14 +40,15 @@ class Renderer : public Behaviour {
 
  protected:
   /// The material to draw with; null while it has the default.
-  const Material* currentMaterial() const { return mMaterial.get(); }
+  const Material* currentMaterial() const { return own ? own.get() : shared.get(); }
+  /// The paint for this texture and tint with the material's colour and effects.
+  Paint PaintWith(const Texture* texture, Color tint) const;
 
  private:
   int mSortingOrder = 0;
   bool mOverrideSorting = false;
-  bool ownsMaterial = false;
-  std::string materialName;
-  std::shared_ptr<Material> mMaterial;
+  std::shared_ptr<Material> shared;
+  std::unique_ptr<Material> own;
 };
 
 }  // namespace engine

@@ -4,7 +4,8 @@
 #include <fmt/format.h>
 
 #include <cstddef>
-#include <stdexcept>
+
+#include "engine/core/Error.h"
 
 namespace engine {
 namespace {
@@ -135,7 +136,7 @@ GLuint Compile(int textureCount, bool sweep) {
   if (!linked) {
     std::array<char, 512> reason{};
     glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
-    throw std::runtime_error(fmt::format("the graphics driver refused the shader: {}", reason.data()));
+    throw Error(fmt::format("the graphics driver refused the shader: {}", reason.data()));
   }
   constexpr std::array<GLint, DrawList::kTexturesPerBatch> kUnits{0, 1, 2, 3};
   glUseProgram(program);

@@ -1,0 +1,96 @@
+#include "engine/host/GlWindow.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/core/Error.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSmallestSide = 180;
+
+/// SDL falls back on these when it finds no display; a player would be left with a game that cannot be seen.
+bool FellBackOnUnseenDriver() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && driver == asked);
+}
+
+glm::ivec2 SizeForDisplay(float aspect) {
+  constexpr float kShareOfDisplay = 0.9f;  // leaves room for the title bar
+  SDL_Rect usable{0, 0, 1366, 768};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  return FitScreen({aspect, 1}, Vec2(usable.w, usable.h) * kShareOfDisplay).size();
+}
+
+}  // namespace
+
+GlWindow::Video::Video(bool needsDisplay) {
+  const bool startsUnseen = !needsDisplay && !SDL_WasInit(SDL_INIT_VIDEO);
+  if (startsUnseen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody would read the quit event
+  }
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (startsUnseen) {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+  }
+  if (!started) throw Error(fmt::format("cannot open a display: {}", SDL_GetError()));
+  if (needsDisplay && FellBackOnUnseenDriver()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw Error("cannot open a display: the game needs an X11 or Wayland desktop");
+  }
+}
+
+GlWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+GlWindow::GlWindow(const std::string& title, float aspect) : video(true) {
+  Open(title, SizeForDisplay(aspect), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_SetWindowMinimumSize(handle(), kSmallestSide, kSmallestSide);
+}
+
+GlWindow::GlWindow() : video(false) { Open("", {1, 1}, SDL_WINDOW_HIDDEN); }
+
+glm::ivec2 GlWindow::size() const {
+  glm::ivec2 size;
+  SDL_GetWindowSize(handle(), &size.x, &size.y);
+  return size;
+}
+
+glm::ivec2 GlWindow::pixelSize() const {
+  glm::ivec2 size;
+  SDL_GL_GetDrawableSize(handle(), &size.x, &size.y);
+  return size;
+}
+
+void GlWindow::MakeCurrent() { SDL_GL_MakeCurrent(handle(), context.get()); }
+
+void GlWindow::Open(const std::string& title, glm::ivec2 size, unsigned flags) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+
+  const auto require = [](auto* made) {
+    if (!made) throw Error(fmt::format("cannot use OpenGL ES 3: {}", SDL_GetError()));
+    return made;
+  };
+  window.reset(require(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                        flags | SDL_WINDOW_OPENGL)),
+               SDL_DestroyWindow);
+  context.reset(require(SDL_GL_CreateContext(handle())), SDL_GL_DeleteContext);
+}
+
+Rect FitScreen(Vec2 screen, Vec2 window) {
+  const Vec2 size = glm::max(glm::round(screen * std::min(window.x / screen.x, window.y / screen.y)), 1.0f);
+  const Vec2 corner = glm::floor((window - size) / 2.0f);
+  return {corner, corner + size};
+}
+
+}  // namespace engine

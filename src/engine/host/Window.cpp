@@ -1,0 +1,102 @@
+#include "engine/host/Window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Runtime.h"
+#include "engine/host/GlWindow.h"
+#include "engine/host/InputFeed.h"
+#include "engine/host/Platform.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/render/SceneView.h"
+#include "engine/render/gl/Painter.h"
+
+namespace engine {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+Platform::Device DesktopDevice() {
+  return {.setClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
+          .openUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; },
+          .setKeepAwake = [](bool keepAwake) { keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }};
+}
+
+/// The main loop, with the window that it plays in.
+class GameWindow {
+ public:
+  GameWindow(Runtime& runtime, const std::string& title) : runtime(runtime), window(title, Screen().aspect()) {
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+    Single<Platform>().Connect(DesktopDevice());
+    view.BuildEveryFrame();
+  }
+  ~GameWindow() { Single<Platform>().Connect({}); }
+
+  void Run() {
+    for (TakeEvents(); !runtime.isQuitting(); TakeEvents()) {
+      PlayFrame();
+      std::this_thread::sleep_until(frameStart + ShortestFrame());
+    }
+  }
+
+ private:
+  /// While the game is paused, this sleeps until it is not.
+  void TakeEvents() {
+    SDL_Event event;
+    while (!runtime.isQuitting() && (runtime.paused() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) {
+      if (event.type == SDL_QUIT) runtime.Quit();
+      if (event.type == SDL_WINDOWEVENT) {
+        runtime.setPaused(SDL_GetWindowFlags(window.handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+      }
+      FeedInput(event, window.size());
+    }
+  }
+
+  void PlayFrame() {
+    const Vec2 pixels = window.pixelSize();
+    const Rect shown = FitScreen(Screen().size(), pixels);
+    view.pixelDensity = shown.height() / Screen().size().y;
+
+    const auto previousStart = std::exchange(frameStart, Stopwatch::now());
+    runtime.RunFrame(Duration(frameStart - previousStart).count());
+    FollowTextFocus();
+
+    const glm::ivec2 corner = shown.min, size = shown.size();
+    painter.Paint(view.list(), {corner.x, corner.y, size.x, size.y}, shown.size() == pixels);
+    SDL_GL_SwapWindow(window.handle());
+  }
+
+  /// An input method may open only while a field is being edited.
+  static void FollowTextFocus() {
+    const bool wanted = Single<PointerRouter>().wantsText();
+    if (wanted != static_cast<bool>(SDL_IsTextInputActive())) wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+  }
+
+  /// Where swapping waits for the display, that sets the pace; elsewhere this keeps the loop from spinning.
+  Duration ShortestFrame() const {
+    constexpr int kUsualRate = 60;
+    constexpr double kSlack = 0.95;  // wakes in time for the display's next refresh
+    int rate = Single<Platform>().targetFrameRate;
+    if (SDL_DisplayMode mode;
+        rate <= 0 && SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window.handle()), &mode) == 0) {
+      rate = mode.refresh_rate;
+    }
+    return Duration(kSlack / (rate > 0 ? rate : kUsualRate));
+  }
+
+  Runtime& runtime;
+  GlWindow window;
+  Painter painter;
+  SceneView& view = Single<SceneView>();
+  Stopwatch::time_point frameStart = Stopwatch::now();
+};
+
+}  // namespace
+
+void RunInWindow(Runtime& runtime, const std::string& title) { GameWindow(runtime, title).Run(); }
+
+}  // namespace engine
