@@ -3,12 +3,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/CanvasTypes.h"
 
 namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
   RegisterRenderTypes(types);
   types.Add<AudioSource>();
+  RegisterCanvasTypes(types);
 }
 
 }  // namespace engine

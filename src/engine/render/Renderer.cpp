@@ -11,6 +11,14 @@ void Renderer::Describe(Fields<Renderer>& fields) {
       .Add("material", &Renderer::shared);
 }
 
+Renderer* Renderer::GroupOn(const SceneObject& object) {
+  for (const auto& component : object.components()) {
+    Renderer* renderer = component->As<Renderer>();
+    if (renderer && renderer->isGroup()) return renderer;
+  }
+  return nullptr;
+}
+
 void Renderer::setOverrideSorting(bool overrides) {
   if (std::exchange(mOverrideSorting, overrides) != overrides) Single<SceneView>().InvalidateOrder();
 }

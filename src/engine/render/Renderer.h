@@ -18,6 +18,9 @@ class Renderer : public Behaviour {
  public:
   static void Describe(Fields<Renderer>& fields);
 
+  /// The renderer on this object that is a group, enabled or not; null when there is none.
+  static Renderer* GroupOn(const SceneObject& object);
+
   /// Adds its shapes, in world space; the list's state already holds the view, clip and alpha.
   virtual void Draw(DrawList& list) = 0;
   /// Whether Draw also paints the renderers on and below its object.

@@ -5,17 +5,6 @@
 #include "engine/scene/World.h"
 
 namespace engine {
-namespace {
-
-Renderer* GroupOn(const SceneObject& object) {
-  for (const auto& component : object.components()) {
-    Renderer* renderer = component->As<Renderer>();
-    if (renderer && renderer->isGroup()) return renderer;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 void SceneView::BuildEveryFrame() {
   if (!std::exchange(hasJoined, true)) Runtime::Current().Join(Phase::Draw, {this, [this] { Build(); }});
@@ -49,7 +38,7 @@ void SceneView::RefreshOrder() {
 
 void SceneView::Gather(const SceneObject& object, Renderer* outermostGroup) {
   if (!object.activeSelf()) return;
-  if (!outermostGroup) outermostGroup = GroupOn(object);
+  if (!outermostGroup) outermostGroup = Renderer::GroupOn(object);
   for (const auto& component : object.components()) {
     Renderer* renderer = component->As<Renderer>();
     if (!renderer || !renderer->isActiveAndEnabled()) continue;

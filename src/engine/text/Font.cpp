@@ -36,7 +36,7 @@ FontFile FindBoldFace(const std::string& family) {
   FcChar8* path = nullptr;
   int index = 0;
   if (!found || found->nfont == 0 || FcPatternGetString(found->fonts[0], FC_FILE, 0, &path) != FcResultMatch) {
-    throw FontError(fmt::format("the font \"{} Bold\" is not installed (on Debian: fonts-noto-cjk)", family));
+    throw Error(fmt::format("the font \"{} Bold\" is not installed (on Debian: fonts-noto-cjk)", family));
   }
   FcPatternGetInteger(found->fonts[0], FC_INDEX, 0, &index);
   return {reinterpret_cast<const char*>(path), index};
@@ -97,7 +97,7 @@ Font::Font(const std::string& family) : face(std::make_unique<Face>()) {
   const FontFile file = FindBoldFace(family);
   if (FT_Init_FreeType(&face->library) || FT_New_Face(face->library, file.path.c_str(), file.index, &face->handle) ||
       FT_Stroker_New(face->library, &face->stroker)) {
-    throw FontError(fmt::format("the font file {} cannot be read", file.path));
+    throw Error(fmt::format("the font file {} cannot be read", file.path));
   }
 }
 

@@ -2,17 +2,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-namespace engine {
+#include "engine/core/Error.h"
 
-/// The font is not installed or cannot be read. The message is one line, fit to show to the player.
-class FontError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+namespace engine {
 
 /// One way of drawing one character. Lengths are in pixels of the picture.
 struct GlyphShape {
@@ -37,9 +32,9 @@ struct GlyphBitmap {
 /// The bold face of an installed font family. `Single<Font>()` is the one that all texts use.
 class Font {
  public:
-  /// Opens the game's font. Throws FontError.
+  /// Opens the game's font. Throws Error when it is not installed.
   Font();
-  /// Opens another family. Throws FontError.
+  /// Opens another family. Throws Error when it is not installed.
   explicit Font(const std::string& family);
   ~Font();
 

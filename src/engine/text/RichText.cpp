@@ -1,9 +1,9 @@
 #include "engine/text/RichText.h"
 
 #include <charconv>
-#include <cstdint>
 #include <utility>
 
+#include "engine/reflect/Codec.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
@@ -17,29 +17,13 @@ constexpr std::pair<std::string_view, std::string_view> kColorNames[] = {
     {"gray", "#808080"},  {"green", "#008000"}, {"orange", "#ffa500"}, {"purple", "#800080"},
     {"red", "#ff0000"},   {"white", "#ffffff"}, {"yellow", "#ffff00"}};
 
-template <class Number, class... Base>
-std::optional<Number> ParseNumber(std::string_view text, Base... base) {
-  Number value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base...);
-  return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
-}
-
 std::optional<Color> ParseTagColor(std::string_view text) {
   for (const auto& [name, digits] : kColorNames) {
     if (text == name) text = digits;
   }
-  if (!text.starts_with('#')) return std::nullopt;
-  text.remove_prefix(1);
-
-  const std::size_t width = text.size() <= 4 ? 1 : 2;
-  if (text.size() != 3 * width && text.size() != 4 * width) return std::nullopt;
-  float channels[] = {1, 1, 1, 1};
-  for (std::size_t i = 0; i * width < text.size(); ++i) {
-    const auto value = ParseNumber<std::uint8_t>(text.substr(i * width, width), 16);
-    if (!value) return std::nullopt;
-    channels[i] = *value / (width == 1 ? 15.0f : 255.0f);
-  }
-  return Color{channels[0], channels[1], channels[2], channels[3]};
+  const bool isHex = (text.size() == 7 || text.size() == 9) && text.starts_with('#') &&
+                     text.find_first_not_of("0123456789abcdefABCDEF", 1) == text.npos;
+  return isHex ? std::optional(ParseValue<Color>(text)) : std::nullopt;
 }
 
 /// The tags that are open at one point of a text.
@@ -72,8 +56,10 @@ class OpenTags {
   static std::string_view ValueOf(std::string_view tag) { return tag.substr(tag.find('=') + 1); }
 
   static std::optional<float> ParseSize(std::string_view text) {
-    const auto size = ParseNumber<float>(text);
-    return size && *size > 0 ? std::optional(std::min(*size, kLargestSize)) : std::nullopt;
+    float size = 0;
+    const char* end = text.data() + text.size();
+    const bool isSize = std::from_chars(text.data(), end, size).ptr == end && size > 0;
+    return isSize ? std::optional(std::min(size, kLargestSize)) : std::nullopt;
   }
 
   template <class T>

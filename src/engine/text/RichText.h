@@ -21,7 +21,7 @@ struct StyledCharacter {
 /// Every character as it stands, tags included.
 std::vector<StyledCharacter> ReadPlainText(std::string_view text, float fontSize);
 
-/// Follows the tags <b>, <i>, <size=40> and <color=#rrggbb> (also #rgb, with alpha, or a name such as red), which may
+/// Follows the tags <b>, <i>, <size=40> and <color=#rrggbb> (also with alpha, or a name such as red), which may
 /// nest. A tag left open holds to the end. Whatever is not such a tag, or closes none, is shown as it stands.
 std::vector<StyledCharacter> ReadRichText(std::string_view text, float fontSize);
 

@@ -48,7 +48,7 @@ class Canvas final : public Renderer {
   void OnFieldsChanged() override { FitToScreen(); }
 
  private:
-  void OnCreate() override;
+  void OnCreate() override { FitToScreen(); }
   void OnParentChanged() override { FitToScreen(); }
   void FitToScreen();
 

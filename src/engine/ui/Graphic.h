@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -43,7 +42,6 @@ class Graphic : public Behaviour {
   Color tint;
 
  protected:
-  void OnCreate() override;
   void OnEnable() override { MarkContentDirty(); }
   void OnDisable() override { MarkContentDirty(); }
 
@@ -77,7 +75,6 @@ class Graphic : public Behaviour {
   virtual Color meshColor() const { return mColor; }
 
   Color mColor;
-  std::string materialName;
   std::shared_ptr<Material> mMaterial;
   Mesh mesh;
   Rect meshArea;

@@ -22,14 +22,12 @@ class SweepEffect : public Behaviour {
   /// Adds its part to what the graphic is drawn with.
   virtual void Apply(Effects& effects) const = 0;
 
- protected:
-  float duration = 1;
-
  private:
   void OnEnable() override;
   void OnUpdate() override;
 
   float mProgress = 0;
+  float duration = 1;
   bool playOnEnable = false;
   bool loop = false;
   float loopDelay = 1;

@@ -50,8 +50,8 @@ class Text final : public Graphic {
 
   /// Where each character lies in the object's own space, worked out anew on each call.
   TextLayout LayOut() const;
-  /// The bottom of the line and the top of it, where a caret before the character with this index stands. An index
-  /// past the last character gives the end of the text.
+  /// The upright line, without width, of a caret before the character with this index. An index past the last
+  /// character gives the end of the text.
   Rect CaretAt(std::size_t index) const;
 
  private:

@@ -88,7 +88,7 @@ TEST(Font, KnowsItsCharactersAndSaysWhenItIsMissing) {
   const Font font;
   EXPECT_TRUE(font.HasCharacter(U'橙'));
   EXPECT_FALSE(font.HasCharacter(U'\U0001F34A'));
-  EXPECT_THAT([] { Font("No Such Family"); }, testing::ThrowsMessage<FontError>(testing::HasSubstr("No Such Family")));
+  EXPECT_THAT([] { Font("No Such Family"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("No Such Family")));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ class LayoutController : public Component {
   void OnParentChanged() override { MarkDirty(); }
   void OnChildrenChanged() override { MarkDirty(); }
 
-  void SetSize(Transform& target, int axis, float size) const;
+  static void SetSize(Transform& target, int axis, float size);
 
  private:
   friend class LayoutSystem;
