@@ -109,7 +109,8 @@ Graphic* FindHit(const SceneObject& object, Vec2 screen) {
     }
   }
   auto* graphic = Enabled<Graphic>(object);
-  const bool isHit = graphic && graphic->raycastTarget && RectContainsScreenPoint(object, screen, graphic->raycastMargin);
+  const bool isHit =
+      graphic && graphic->raycastTarget && RectContainsScreenPoint(object, screen, graphic->raycastMargin);
   return isHit ? graphic : nullptr;
 }
 
@@ -168,7 +169,9 @@ void Canvas::FitToScreen() {
   transform().setPosition({Screen().size() / 2.0f, 0});
 }
 
-Vec2 ScreenToLocalPoint(const SceneObject& object, Vec2 screen) { return PlanePointAt(object, screen).value_or(Vec2{0}); }
+Vec2 ScreenToLocalPoint(const SceneObject& object, Vec2 screen) {
+  return PlanePointAt(object, screen).value_or(Vec2{0});
+}
 
 Vec2 LocalToScreenPoint(const SceneObject& object, Vec2 local) {
   return WorldToScreen(object, object.transform().TransformPoint({local, 0}));

@@ -133,7 +133,8 @@ TEST_F(Canvases, AFilledImageShowsItsShare) {
 }
 
 TEST_F(Canvases, ALabelIsRebuiltOnlyWhenItChangesAndItsOutlineFollowsAMeshEffect) {
-  Canvas& canvas = BuildCanvas(R"(<object name="label"><Text value="&lt;b>果 汁&lt;/b>&#10;好" outline="4"/></object>)");
+  Canvas& canvas =
+      BuildCanvas(R"(<object name="label"><Text value="&lt;b>果 汁&lt;/b>&#10;好" outline="4"/></object>)");
   SceneObject& label = Find("label");
   Paint(canvas);
   const Rect plain = PaintedBounds();

@@ -39,7 +39,8 @@ TEST_F(Layouts, ARowFollowsItsChildrenAsTheyComeGoAndGrow) {
 }
 
 TEST_F(Layouts, FlexibleChildrenShareWhatIsLeftAndGiveItBack) {
-  auto& row = Build(R"(<object pivot="0,0" size="520,100"><HorizontalLayoutGroup padding="10,5,10,15" childHeight="Fill"/>
+  auto& row =
+      Build(R"(<object pivot="0,0" size="520,100"><HorizontalLayoutGroup padding="10,5,10,15" childHeight="Fill"/>
     <object name="fixed" size="100,10"/>
     <object name="one"><LayoutElement flexible="1"/></object>
     <object name="three"><LayoutElement flexible="3"/></object></object>)");
