@@ -58,6 +58,7 @@ class InputField final : public Selectable, public SelectHandler, public Keyboar
   std::size_t IndexAt(Vec2 screen) const;
   void ShowText();
   void ShowCaret();
+  void Blink();
 
   std::string mText;
   Ref<Text> label;

@@ -53,6 +53,7 @@ class RecyclingView : public Behaviour {
   int lanes = 1;
 
  private:
+  void OnCreate() override;
   void OnLateUpdate() override { ShowWhatIsInSight(); }
   void OnScrolled(Vec2 /*position*/) { ShowWhatIsInSight(); }
 

@@ -46,10 +46,11 @@ class ScrollView final : public Behaviour, public DragHandler, public ScrollHand
   void OnLateUpdate() override;
 
   bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
+  float ViewLength(int axis) const;
   /// The anchored positions between which the content fills the viewport.
   Rect Travel() const;
   float NormalizedPosition(int axis) const;
-  void SetNormalizedPosition(int axis, float position);
+  void SetNormalizedPosition(int axis, float share);
   float Glide(int axis, float position, const Rect& travel, float seconds);
 
   Ref<SceneObject> mContent;

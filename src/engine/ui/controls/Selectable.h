@@ -32,6 +32,8 @@ class Selectable : public Behaviour, public PressHandler, public HoverHandler {
  protected:
   void OnEnable() override { ShowState(); }
   void OnDisable() override;
+  /// Tells ClickFeedback, once a click has been acted on.
+  void AnnounceClick();
 
  private:
   /// What squashes under a press; may be null.
