@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/CanvasTypes.h"
+#include "engine/ui/controls/ControlTypes.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   RegisterRenderTypes(types);
   types.Add<AudioSource>();
   RegisterCanvasTypes(types);
+  RegisterControlTypes(types);
 }
 
 }  // namespace engine

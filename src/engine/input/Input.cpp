@@ -47,19 +47,12 @@ void Input::Update() {
 void Input::Apply(const Queued& event) {
   PointerRouter& router = Single<PointerRouter>();
   switch (event.kind) {
-    case Kind::Move:
-      position = event.position;
-      return router.Move(position);
+    case Kind::Move: position = event.position; return router.Move(position);
     case Kind::Down:
-    case Kind::Up:
-      return ApplyButton(event);
-    case Kind::Wheel:
-      mWheelAxis += event.notches * kAxisPerNotch;
-      return router.Scroll(event.notches);
-    case Kind::Text:
-      return router.Type(event.text);
-    case Kind::Key:
-      return router.PressKey(event.key);
+    case Kind::Up: return ApplyButton(event);
+    case Kind::Wheel: mWheelAxis += event.notches * kAxisPerNotch; return router.Scroll(event.notches);
+    case Kind::Text: return router.Type(event.text);
+    case Kind::Key: return router.PressKey(event.key);
   }
 }
 

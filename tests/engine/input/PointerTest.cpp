@@ -124,7 +124,9 @@ TEST_F(Pointer, ADragTellsItsStoryInOrder) {
 TEST_F(Pointer, AnInterruptedPressDoesNotClick) {
   const std::function<void(SceneObject&)> interruptions[] = {
       [](SceneObject& button) { button.DestroyNow(); },
-      [](SceneObject& button) { button.transform().setAnchoredPosition({400, 0}); },
+      [](SceneObject& button) {
+        button.transform().setAnchoredPosition({400, 0});
+      },
       [](SceneObject& button) { button.Get<Button>()->setInteractable(false); },
       [](SceneObject& button) {
         button.parent()->SetActive(false);

@@ -135,7 +135,8 @@ TEST_F(Scrolling, AThousandRowsShareAScreenfulOfObjects) {
 }
 
 TEST_F(Scrolling, AGridCanGrowUpwardsInCentredColumns) {
-  ScrollView& view = BuildView(R"(<RecyclingGrid templates="#item" columns="2" direction="BottomToTop" spacing="20,0"/>)");
+  ScrollView& view =
+      BuildView(R"(<RecyclingGrid templates="#item" columns="2" direction="BottomToTop" spacing="20,0"/>)");
   auto& grid = *view.object().Get<RecyclingGrid>();
   grid.Init(41, &rows, &Rows::Cell);
   EXPECT_EQ(ScriptedPointer::CenterOf(Find("cell0.0")), Vec2(430, 710));

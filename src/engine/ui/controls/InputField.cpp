@@ -71,23 +71,14 @@ void InputField::OnKey(const Key& key) {
   const std::size_t before = isAllSelected || caretIndex == 0 ? 0 : caretIndex - 1;
   const std::size_t after = std::min(caretIndex + 1, length());
   switch (key) {
-    case Key::Backspace:
-      return Replace(before, caretIndex, {});
-    case Key::Delete:
-      return Replace(isAllSelected ? 0 : caretIndex, after, {});
-    case Key::Left:
-      return MoveCaret(before);
-    case Key::Right:
-      return MoveCaret(after);
-    case Key::Home:
-      return MoveCaret(0);
-    case Key::End:
-      return MoveCaret(length());
-    case Key::Escape:
-      setText(textBeforeEdit);
-      [[fallthrough]];
-    case Key::Enter:
-      return Single<PointerRouter>().Select(nullptr);
+    case Key::Backspace: return Replace(before, caretIndex, {});
+    case Key::Delete: return Replace(isAllSelected ? 0 : caretIndex, after, {});
+    case Key::Left: return MoveCaret(before);
+    case Key::Right: return MoveCaret(after);
+    case Key::Home: return MoveCaret(0);
+    case Key::End: return MoveCaret(length());
+    case Key::Escape: setText(textBeforeEdit); [[fallthrough]];
+    case Key::Enter: return Single<PointerRouter>().Select(nullptr);
   }
 }
 

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr Vec2 kSquash{0.06f, 0.10f};  // the share of width and height that is lost
+constexpr Vec2 kSquash{0.06f, 0.10f};   // the share of width and height that is lost
 constexpr float kFullSquashSize = 400;  // a longer control loses no more units than one of this length
 constexpr float kPressDepth = 0.6f;     // reached at once, so that the briefest tap shows
 constexpr float kStiffness = 900;

@@ -23,7 +23,9 @@ float ShareCovered(float rate, float seconds) { return 1 - std::exp(-rate * seco
 float Stretch(float pull, float limit) { return pull * kGive * limit / (std::abs(pull) * kGive + limit); }
 
 /// The inverse of Stretch.
-float PullFor(float stretch, float limit) { return stretch * limit / (kGive * std::max(limit - std::abs(stretch), 1.0f)); }
+float PullFor(float stretch, float limit) {
+  return stretch * limit / (kGive * std::max(limit - std::abs(stretch), 1.0f));
+}
 
 Vec2 Within(const Rect& travel, Vec2 position) { return glm::clamp(position, travel.min, travel.max); }
 
