@@ -1,0 +1,204 @@
+#include "sdk_bridge/ads/QORGetHBManager.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <utility>
+
+#include "sdk_bridge/platform/QorRewardBridge.h"
+#include "sdk_bridge/records/SdkText.h"
+
+namespace DaxNative::Ads {
+
+using engine::Log;
+using QOR::QorHB;
+
+namespace {
+
+constexpr int kPlainVideo = 0;
+constexpr int kQrPictureSide = 300;
+constexpr float kMillisPerHour = 3'600'000;
+
+void LogCall(std::string_view operation) { Log(fmt::format("调用服务接口: {}", operation)); }
+
+template <class Value>
+Value LoggedQuery(std::string_view operation, Value (*query)(), std::string_view separator = "") {
+  LogCall(operation);
+  const Value value = query();
+  Log(fmt::format("{}{} value = {}", operation, separator, value));
+  return value;
+}
+
+void ReportMoney(const MoneyCallback& callback, double current, double total) {
+  const MoneyChangeData change(current, total);
+  callback(true, &change);
+}
+
+}  // namespace
+
+int QORGetHBManager::VideoEntrance() { return 0; }
+
+void QORGetHBManager::RaiseRefreshAd() {}
+
+std::optional<RewardRateConfig> QORGetHBManager::GetRewardConfig() {
+  const std::string text = QorHB::GetRewardConfig();
+  if (!HasSaneSize(text)) return std::nullopt;
+  Log("服务器返回数据：GetRewardConfig = " + text);
+  return ReadSdkText<RewardRateConfig>(text);
+}
+
+bool QORGetHBManager::CheckAntiAddiction(int& hasPlayTimeHour) {
+  hasPlayTimeHour = 0;
+  if (!GetYSdkSwitch()) return false;
+  if (startTimeStamp == 0) startTimeStamp = GetTimeStamp();
+  const auto elapsed = static_cast<std::int32_t>(GetTimeStamp() - startTimeStamp);
+  hasPlayTimeHour = static_cast<int>(std::nearbyint(static_cast<float>(elapsed) / kMillisPerHour));
+  return std::exchange(hasCheckAntiAddictionCount, hasPlayTimeHour) != hasPlayTimeHour;
+}
+
+void QORGetHBManager::ShowVideoAd(ResultCallback callback) {
+  onNormalVideoCallback = std::move(callback);
+  QorHB::PlayVideoAd(kPlainVideo);
+}
+
+void QORGetHBManager::ShowCoinVideoAd(int adType, CoinVideoCallback callback) {
+  onCoinVideoCallback = std::move(callback);
+  Log(fmt::format("是否到达最大视频次数{}", IsBeyondMax() ? "True" : "False"));
+  QorHB::PlayVideoAd(adType, VideoEntrance());
+}
+
+void QORGetHBManager::ShowMoneyVideoAd(MoneyCallback callback) {
+  // Whichever of the two answers comes first takes the other's turn away.
+  onMoneyVideoCallback = {this, [this, callback](double current, double total) {
+                            onMoneyVideoPlayFail = nullptr;
+                            ReportMoney(callback, current, total);
+                          }};
+  onMoneyVideoPlayFail = {this, [this, callback] {
+                            onMoneyVideoCallback = nullptr;
+                            callback(false, nullptr);
+                          }};
+  QorHB::GetReward(1, 0, "first");
+}
+
+void QORGetHBManager::AddVideoSuccessPlayCallbackOnce(engine::Callback<> callback) {
+  onVideoStartCallback = {this, [waiting = std::make_shared<engine::Callback<>>(std::move(callback))] {
+                            Log("视频播放回调 onVideoStartCallback");
+                            std::exchange(*waiting, {})();
+                          }};
+}
+
+int QORGetHBManager::GetContinueNum() { return QOR::QorRewardBridge::Instance().getContinueNum(); }
+
+void QORGetHBManager::GetRedpacket(MoneyCallback callback) {
+  onGetRedpacket = {this, [callback](double current, double total) { ReportMoney(callback, current, total); }};
+  QorHB::GetHb(false);
+}
+
+void QORGetHBManager::GetTaskReward(int, int, bool, CoinsChangedDelegate onCoinsChange) {
+  onTaskRewardCallback = std::move(onCoinsChange);
+  QorHB::GetTaskReward();
+}
+
+void QORGetHBManager::ReceiveAllYesterdayCoins(CoinsCallback callback) {
+  onReceiveAllYesterdayCallback = std::move(callback);
+  QorHB::ReceiveAllYesterdayCoins();
+}
+
+void QORGetHBManager::WxLogin(LoginCallback callback) {
+  QorHB::WxLogin();
+  onWxLoginCallBack = std::move(callback);
+}
+
+int QORGetHBManager::GetUserLevel() { return LoggedQuery("GetUserLevel", QorHB::GetUserLevel); }
+
+void QORGetHBManager::WxWithDraw(ResultCallback callback, int moneyFen, int type) {
+  QorHB::WxTx(moneyFen, type);
+  onWxWithDrawCallBack = std::move(callback);
+}
+
+void QORGetHBManager::TxAll(ResultCallback callback) {
+  QorHB::TxAll();
+  onWxWithDrawCallBack = std::move(callback);
+}
+
+void QORGetHBManager::GetWithDrawTaskState(engine::Callback<bool, const WithDrawMissionData&> callback) {
+  QorHB::GetTxTaskState();
+  onWdTaskStateCallBack = {this, [callback](bool isTodayAlready, const WithDrawMissionData& items) {
+                             Log("GetTxTaskState 提现项数据为" + engine::ToJson(items));
+                             callback(isTodayAlready, items);
+                           }};
+}
+
+void QORGetHBManager::GetTxRecord(engine::Callback<const TxRecordMissionData&> callback) {
+  onTxRecordCallback = std::move(callback);
+  QorHB::GetTxRecord();
+}
+
+std::int64_t QORGetHBManager::GetRedPacketNumber() {
+  return LoggedQuery("GetRedPacketNumber", QorHB::GetRedPacketNumber);
+}
+
+std::int64_t QORGetHBManager::GetRedPacketAmount() {
+  return LoggedQuery("GetRedPacketAmount", QorHB::GetRedPacketAmount);
+}
+
+std::int64_t QORGetHBManager::GetNewUserRedPacket() {
+  return LoggedQuery("GetNewUserRedPacket", QorHB::GetNewUserRedPacket, ":");
+}
+
+void QORGetHBManager::GetRedPacketReward() {
+  LogCall("GetRedPacketReward");
+  QorHB::GetRedPacketReward();
+}
+
+void QORGetHBManager::GetRedPacketWithdrawalItems() {
+  LogCall("GetRedPacketWithdrawalItems");
+  QorHB::GetRedPacketWithdrawalItems();
+}
+
+void QORGetHBManager::GetSignTask4Vexo() {
+  LogCall("GetSignTask4Vexo");
+  QorHB::GetSignTask4Vexo();
+}
+
+void QORGetHBManager::DoSign() {
+  LogCall("DoSign");
+  QorHB::DoSign();
+}
+
+void QORGetHBManager::GetSignReward(int day) {
+  LogCall("GetSignReward");
+  QorHB::GetSignReward(day);
+}
+
+std::optional<ApkInfoData> QORGetHBManager::GetApkInfo() {
+  const std::string text = QorHB::GetApkInfo();
+  return HasSaneSize(text) ? ApkInfoData::CreateFromString(text) : std::nullopt;
+}
+
+std::optional<ApkInfoListData> QORGetHBManager::GetDLApkInfo() {
+  const std::string apps = QorHB::GetDLApksInfo();
+  if (apps.empty() || !HasSaneSize(apps)) return std::nullopt;
+  const std::string text = WrapList("data", apps);
+  Log("----------GetDLApksInfo" + text);
+  return ReadSdkText<ApkInfoListData>(text);
+}
+
+void QORGetHBManager::ShowDLDialog() {
+  LogCall("ShowDLDialog");
+  QorHB::ShowDLDialog();
+}
+
+std::string QORGetHBManager::GetZxingStr() {
+  std::string picture = QorHB::GetZxingStr(kQrPictureSide);
+  if (!HasSaneSize(picture)) return {};
+  LogCall("GetZxingStr" + picture);
+  return picture;
+}
+
+void QORGetHBManager::OnTargetClicked(const std::string& scene) {
+  LogCall(fmt::format("OnTargetClicked+ scene+{}  Screen.height  {}", scene, engine::Screen().height));
+  QorHB::OnTargetClicked(scene);
+}
+
+}  // namespace DaxNative::Ads

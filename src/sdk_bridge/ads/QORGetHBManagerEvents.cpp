@@ -1,0 +1,164 @@
+// The live manager's start-up, and what it does with each event that the SDK pushes.
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "sdk_bridge/ads/QORGetHBManager.h"
+#include "sdk_bridge/records/SdkText.h"
+#include "sdk_bridge/threading/Loom.h"
+
+namespace DaxNative::Ads {
+
+using engine::Log;
+using QOR::QorHB;
+
+namespace {
+
+/// Empties a slot before its callback runs, so that the callback may fill it again.
+template <class... Args>
+engine::Callback<Args...> Take(engine::Callback<Args...>& slot) {
+  return std::exchange(slot, {});
+}
+
+template <class Record>
+std::string JsonOrNull(const std::optional<Record>& record) {
+  return record ? engine::ToJson(*record) : "null";
+}
+
+const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
+
+}  // namespace
+
+std::int64_t QORGetHBManager::GetTimeStamp() { return engine::Time().localMillis(); }
+
+void QORGetHBManager::Init(bool allowWechatLogin) {
+  if (std::exchange(hasInited, true)) return;
+  startTimeStamp = GetTimeStamp();
+  if (QOR::Loom* loom = QOR::Loom::Current()) loom->StartUp();
+  QorHB::Init();
+
+  QOR::QorCallbacks& sdk = QorHB::Callbacks();
+  sdk.MoneyChanged = {this, &QORGetHBManager::OnMoneyChanged};
+  sdk.NoMoneyCallback = {this, [this] { Take(onMoneyVideoPlayFail)(); }};
+  sdk.VideoStartCallback = {this, [this] { onVideoStartCallback(); }};
+  sdk.VideoSuccessCallback = {this, [this] { Take(onNormalVideoCallback)(true, ""); }};
+  sdk.VideoErrorCallback = {this, &QORGetHBManager::OnVideoError};
+  sdk.CoinsChanged = {this, &QORGetHBManager::OnCoinsChanged};
+  if (allowWechatLogin) WechatInit();
+  sdk.RedPacketChanged = {this, &QORGetHBManager::OnRedPacketChanged};
+  sdk.OnSignTaskCallback = {this, &QORGetHBManager::OnSignTask};
+  sdk.RedPacketWithdrawalItemsCallback = {this, &QORGetHBManager::OnRedPacketWithdrawalItems};
+  sdk.OnUserUpgrade = {this, &QORGetHBManager::OnUserUpgrade};
+  sdk.OnDoSignCallback = {this, &QORGetHBManager::OnDoSign};
+}
+
+void QORGetHBManager::WechatInit() {
+  using Text = const std::string&;
+  QOR::QorCallbacks& sdk = QorHB::Callbacks();
+  sdk.LoginSuccessCallBack = {this, [this](Text url, Text username, int coins, int number) {
+                                Take(onWxLoginCallBack)(true, url, username, coins, number);
+                              }};
+  sdk.LoginFailCallBack = {this, [this](Text message) { Take(onWxLoginCallBack)(false, message, "", 0, 0); }};
+  sdk.LoginExitCallBack = {this, [this] { Take(onLoginExitCallBack)(); }};
+  sdk.ReLoginCallBack = {this, [this](Text message) { Take(onReloginCallBack)(message); }};
+  sdk.WxTxSuccessCallback = {this, [this] { Take(onWxWithDrawCallBack)(true, ""); }};
+  sdk.WxTxFailCallback = {this, [this](Text message) { Take(onWxWithDrawCallBack)(false, message); }};
+  sdk.TxTaskStateCallback = {this, &QORGetHBManager::OnTxTaskState};
+  sdk.TxRecordCallback = {this, &QORGetHBManager::OnTxRecord};
+}
+
+void QORGetHBManager::OnMoneyChanged(double current, double total, bool fromVideo) {
+  Take(fromVideo ? onMoneyVideoCallback : onGetRedpacket)(current, total);
+  onAnyMoneyChanged.Invoke(static_cast<float>(current), static_cast<float>(total));
+}
+
+void QORGetHBManager::OnVideoError(const std::string& message) {
+  Take(onNormalVideoCallback)(false, message);
+  Take(onCoinVideoCallback)(false, nullptr, message);
+}
+
+void QORGetHBManager::OnCoinsChanged(const std::string& text) {
+  if (!HasSaneSize(text)) return;
+  Log("从sdk获取的CoinsChangeData回调信息(string) " + text);
+  const auto envelope = ReadSdkText(text, CoinChangeBaseData::FromJson);
+  if (!envelope) return;
+  const auto& [red, coins] = *envelope;
+  Log("从sdk获取的CoinsChangeData回调信息(序列化)  coinsReward " + JsonOrNull(coins));
+  Log("从sdk获取的CoinsChangeData回调信息(序列化)  redReward " + JsonOrNull(red));
+
+  if (red) onRedPacketChangeOfFalse.Invoke(*red);
+  if (!coins) return;
+  const bool isVideo = RouteCoinsChange(*coins);
+  if ((isVideo && coins->number > 0) || (red && red->number > 0)) RaiseRefreshAd();
+  onAnyCoinsChanged.Invoke(*coins);
+}
+
+bool QORGetHBManager::RouteCoinsChange(const CoinsChangeData& change) {
+  auto action = static_cast<CoinsAction>(change.actionType);
+  if (action == CoinsAction::AppInstall && change.isMulti) action = CoinsAction::Video;
+  switch (action) {
+    case CoinsAction::Task: Take(onTaskRewardCallback)(change); break;
+    case CoinsAction::Video: Take(onCoinVideoCallback)(true, &change, change.tips); break;
+    case CoinsAction::AppInstall:
+      Log("安装奖励");
+      onAppInstallReward.Invoke(change);
+      break;
+    case CoinsAction::Yesterday: Take(onReceiveAllYesterdayCallback)(true, &change); break;
+    case CoinsAction::FullScreenVideoClosed: onFullScreenVideoClosed.Invoke(); break;
+  }
+  return action == CoinsAction::Video;
+}
+
+void QORGetHBManager::OnRedPacketChanged(const std::string& text) {
+  if (!HasSaneSize(text)) return;
+  Log("服务器返回数据：RedPacketChanged: data = " + text);
+  if (const auto change = ReadSdkText<CoinChangeFalseData>(text)) onRedPacketChangeOfFalse.Invoke(*change);
+}
+
+void QORGetHBManager::OnSignTask(int needViewAdCount, int alreadyViewAdCount, int canCompletedCount,
+                                 bool todayAlreadyClockIn, const std::string& tasksStr) {
+  if (!HasSaneSize(tasksStr)) return;
+  Log(fmt::format(
+      "服务器返回数据： OnSignTaskCallback: needViewAdCount: {0}, alreadyViewAdCount: {1}, canCompletedCount{2}, "
+      "todayAlreadyClockIn: {3}, tasksStr: {4}",
+      needViewAdCount, alreadyViewAdCount, canCompletedCount, TrueOrFalse(todayAlreadyClockIn), tasksStr));
+  if (const auto milestones = ReadSdkText<SignTaskListData>(WrapList("data", tasksStr))) {
+    onSignTaskCallback.Invoke(
+        {needViewAdCount, alreadyViewAdCount, canCompletedCount, todayAlreadyClockIn, *milestones});
+  }
+}
+
+void QORGetHBManager::OnRedPacketWithdrawalItems(const std::string& text) {
+  if (!HasSaneSize(text)) return;
+  Log("服务器返回数据：RedPacketWithdrawalItemsCallback:  data =" + text);
+  if (const auto items = ReadSdkText<WithDrawMissionFalseData>(text)) {
+    onRedPacketWithdrawalItemsCallbackOfFalse.Invoke(*items);
+  }
+}
+
+void QORGetHBManager::OnUserUpgrade(int lv) {
+  Log(fmt::format("服务器返回数据：OnUserUpgrade:  lv ={}", lv));
+  onUserUpgrade.Invoke(lv);
+}
+
+void QORGetHBManager::OnDoSign(bool result) {
+  Log(fmt::format("服务器返回数据：OnDoSignCallback:  result ={}", TrueOrFalse(result)));
+  onDoSignCallback.Invoke(result);
+}
+
+void QORGetHBManager::OnTxTaskState(bool isTodayAlready, const std::string& taskJsonArrayStr) {
+  if (!HasSaneSize(taskJsonArrayStr)) return;
+  const std::string text = WrapList("datas", taskJsonArrayStr);
+  Log("获取提现项:   " + text);
+  if (const auto items = ReadSdkText<WithDrawMissionData>(text)) Take(onWdTaskStateCallBack)(isTodayAlready, *items);
+}
+
+void QORGetHBManager::OnTxRecord(const std::string& taskListJsonArrayStr) {
+  if (!HasSaneSize(taskListJsonArrayStr)) return;
+  const std::string text = WrapList("data", taskListJsonArrayStr);
+  Log("从SDK获取的提现记录: " + text);
+  if (const auto records = ReadSdkText<TxRecordMissionData>(text)) Take(onTxRecordCallback)(*records);
+}
+
+}  // namespace DaxNative::Ads

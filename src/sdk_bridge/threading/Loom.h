@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "sdk_bridge/threading/BehaviourSingleton.h"
+#include "sdk_bridge/threading/MainThreadQueue.h"
+
+namespace QOR {
+
+/// Runs on the main thread, once a frame, what the SDK's threads have queued. It is made on first use and survives
+/// scene changes; once disabled it is gone for good, and actions are dropped.
+///
+/// These operations are for the main thread. Code that will run on another takes `Queue()` along.
+class Loom final : public BehaviourSingleton<Loom> {
+ public:
+  static constexpr int maxThreads = 8;
+
+  static Loom* Current();
+  static void Initialize();
+  void StartUp() { Initialize(); }
+
+  static std::shared_ptr<MainThreadQueue> Queue();
+  /// Runs the action in the next batch, or after `time` seconds of game time.
+  static void QueueOnMainThread(Action action, float time = 0);
+
+  /// Runs the action in the background, first waiting until fewer than `maxThreads` are running.
+  static void RunAsync(Action action);
+
+ private:
+  void OnCreate() override;
+  void OnDisable() override;
+  void OnUpdate() override;
+};
+
+}  // namespace QOR
