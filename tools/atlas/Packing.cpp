@@ -10,7 +10,7 @@ namespace atlas {
 namespace {
 
 // A cell is one pixel of the smallest mipmap. With a cell of margin, neighbours never bleed into each other.
-constexpr int kCell = 4;
+constexpr int kCell = 1 << (kMipLevels - 1);
 constexpr int kSharedPageSide = 2048;
 constexpr int kLargestSide = 4096;
 constexpr int kLargeArea = 700 * 700;
@@ -46,6 +46,27 @@ Page FillPage(std::vector<stbrp_rect>& waiting, std::span<const Picture> picture
   return page;
 }
 
+std::uint32_t Mean(std::array<std::uint32_t, 4> pixels) {
+  std::uint32_t mean = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    std::uint32_t sum = 2;  // rounds to the nearest
+    for (std::uint32_t pixel : pixels) sum += pixel >> shift & 0xff;
+    mean |= sum / 4 << shift;
+  }
+  return mean;
+}
+
+/// Appends a half-size copy of the picture that `pixels` ends with.
+void AppendHalved(std::vector<std::uint32_t>& pixels, std::size_t width, std::size_t height) {
+  const std::size_t start = pixels.size() - width * height;
+  for (std::size_t y = 0; y < height; y += 2) {
+    for (std::size_t x = 0; x < width; x += 2) {
+      const std::size_t at = start + y * width + x;
+      pixels.push_back(Mean({pixels[at], pixels[at + 1], pixels[at + width], pixels[at + width + 1]}));
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<std::uint32_t> Page::Paint() const {
@@ -59,6 +80,7 @@ std::vector<std::uint32_t> Page::Paint() const {
       for (int x = -kCell; x < right; ++x) to[x] = from[std::clamp(x, 0, picture->width - 1)];
     }
   }
+  for (int level = 0; level + 1 < kMipLevels; ++level) AppendHalved(pixels, width >> level, height >> level);
   return pixels;
 }
 

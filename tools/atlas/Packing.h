@@ -8,6 +8,8 @@
 
 namespace atlas {
 
+inline constexpr int kMipLevels = 3;
+
 /// Where a picture's top left pixel lies on its page.
 struct Placement {
   const Picture* picture;
@@ -21,7 +23,8 @@ struct Page {
   int height = 0;
   std::vector<Placement> placements;
 
-  /// The pictures in their places, each with its edge pixels repeated into the gap around it.
+  /// The pictures in their places, each with its edge pixels repeated into the gap around it; then the
+  /// smaller mipmaps, which software OpenGL would take a tenth of a second a page to make.
   std::vector<std::uint32_t> Paint() const;
 };
 

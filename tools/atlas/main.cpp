@@ -1,7 +1,7 @@
 // Packs one folder of the art into pages. A page is written as bare premultiplied RGBA, ready for the graphics card,
 // so that the game decodes nothing as it starts. index.txt has a line for each page, followed by its sprites:
 //
-//   page "FILE" WIDTH HEIGHT
+//   page "FILE" WIDTH HEIGHT MIPMAP-LEVELS
 //   sprite "NAME" X Y WIDTH HEIGHT  LOGICAL-WIDTH LOGICAL-HEIGHT  PIVOT-X PIVOT-Y  LEFT BOTTOM RIGHT TOP
 
 #include <fstream>
@@ -38,7 +38,8 @@ void WriteAtlas(std::span<const atlas::Page> pages, const fs::path& folder) {
     const std::string file = "page" + std::to_string(number++) + ".rgba";
     const auto pixels = page.Paint();
     WriteFile(folder / file, std::as_bytes(std::span(pixels)));
-    index << "page " << std::quoted(file) << ' ' << page.width << ' ' << page.height << '\n';
+    index << "page " << std::quoted(file) << ' ' << page.width << ' ' << page.height << ' ' << atlas::kMipLevels
+          << '\n';
     for (const auto& placement : page.placements) ListSprite(index, placement);
   }
   WriteFile(folder / "index.txt", std::as_bytes(std::span(index.view())));

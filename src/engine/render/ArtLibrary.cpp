@@ -9,10 +9,14 @@
 namespace engine {
 namespace {
 
-Bitmap ReadPage(const std::filesystem::path& file, int width, int height) {
-  Bitmap page(width, height);
+Bitmap ReadPage(const std::filesystem::path& file, int width, int height, int level) {
+  std::ifstream in(file, std::ios::binary);
+  for (int larger = 0; larger < level; ++larger) {
+    in.seekg(std::streamoff{sizeof(Pixel)} * (width >> larger) * (height >> larger), std::ios::cur);
+  }
+  Bitmap page(width >> level, height >> level);
   const auto bytes = std::as_writable_bytes(std::span(page.pixels));
-  if (!std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes))) {
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes))) {
     throw Error("cannot read " + file.string());
   }
   return page;
@@ -52,8 +56,8 @@ const Texture* ArtLibrary::FindTexture(std::string_view name) {
   const Sprite* sprite = FindSprite(name);
   if (!sprite) return nullptr;
   const PixelRect place = PlaceOnPage(*sprite);
-  const auto cut = [sprite, place] { return sprite->texture->Read().Crop(place); };
-  return &cutOuts.try_emplace(sprite, sprite->name(), place.width, place.height, cut).first->second;
+  const auto cut = [sprite, place](int) { return sprite->texture->Read().Crop(place); };
+  return &cutOuts.try_emplace(sprite, sprite->name(), place.width, place.height, 1, cut).first->second;
 }
 
 const Sprite& ArtLibrary::WholeOf(const Texture& texture) {
@@ -67,9 +71,7 @@ const Texture* ArtLibrary::Decode(std::string_view bytes) {
   if (const auto known = decoded.find(bytes); known != decoded.end()) return &known->second;
   std::optional<Bitmap> picture = Bitmap::Decode(bytes);
   if (!picture) return nullptr;
-  const int width = picture->width, height = picture->height;
-  auto source = [pixels = std::move(*picture)] { return pixels; };
-  return &decoded.try_emplace(std::string(bytes), "picture", width, height, std::move(source)).first->second;
+  return &decoded.try_emplace(std::string(bytes), "picture", std::move(*picture)).first->second;
 }
 
 std::optional<Atlas> ArtLibrary::ReadAtlas(const std::string& folder) {
@@ -81,10 +83,12 @@ std::optional<Atlas> ArtLibrary::ReadAtlas(const std::string& folder) {
   const Texture* page = nullptr;
   for (std::string kind, name; index >> kind >> std::quoted(name);) {
     if (kind == "page") {
-      int width = 0, height = 0;
-      index >> width >> height;
-      const auto read = [=, path = file->parent_path() / name] { return ReadPage(path, width, height); };
-      page = &pages.emplace_back(folder + "/" + name, width, height, read);
+      int width = 0, height = 0, levels = 0;
+      index >> width >> height >> levels;
+      const auto read = [=, path = file->parent_path() / name](int level) {
+        return ReadPage(path, width, height, level);
+      };
+      page = &pages.emplace_back(folder + "/" + name, width, height, levels, read);
     } else if (page) {
       listed.push_back(&sprites.emplace_back(ReadSprite(index, folder + "/" + name, *page)));
     }

@@ -9,8 +9,8 @@ namespace engine {
 Texture::Texture(std::string name, Bitmap pixels)
     : mName(std::move(name)), mWidth(pixels.width), mHeight(pixels.height), pixels(std::move(pixels)) {}
 
-Texture::Texture(std::string name, int width, int height, std::function<Bitmap()> source)
-    : mName(std::move(name)), mWidth(width), mHeight(height), source(std::move(source)) {}
+Texture::Texture(std::string name, int width, int height, int levels, std::function<Bitmap(int)> source)
+    : mName(std::move(name)), mWidth(width), mHeight(height), levels(levels), source(std::move(source)) {}
 
 const Texture* Texture::Load(std::string_view name) { return Single<ArtLibrary>().FindTexture(name); }
 
@@ -21,7 +21,7 @@ const Texture* Texture::DecodeBase64(std::string_view text) {
   return bytes ? Decode(*bytes) : nullptr;
 }
 
-Bitmap Texture::Read() const { return source ? source() : pixels; }
+Bitmap Texture::Read() const { return source ? source(0) : pixels; }
 
 void Texture::Write(const Bitmap& patch, int x, int y) {
   pixels.Paste(patch, x, y);

@@ -16,8 +16,9 @@ class Texture {
  public:
   /// A texture that keeps its pixels, and may be written to.
   Texture(std::string name, Bitmap pixels);
-  /// A texture whose pixels are made by `source` when they are needed, and not kept.
-  Texture(std::string name, int width, int height, std::function<Bitmap()> source);
+  /// A texture whose pixels are made by `source` when they are needed, and not kept. Each of its mipmap `levels` is
+  /// half as wide and high as the one before.
+  Texture(std::string name, int width, int height, int levels, std::function<Bitmap(int level)> source);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
@@ -51,7 +52,8 @@ class Texture {
   int mWidth;
   int mHeight;
   Bitmap pixels;
-  std::function<Bitmap()> source;
+  int levels = 1;
+  std::function<Bitmap(int level)> source;
   std::shared_ptr<Upload> upload = std::make_shared<Upload>();
 };
 

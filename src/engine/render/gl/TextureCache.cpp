@@ -3,16 +3,15 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <bit>
 
 namespace engine {
 namespace {
 
-constexpr int kMipLevels = 3;  // the art is padded for this many
 constexpr int kIdleFramesBeforeDropping = 1800;
 
-void SendRows(const Bitmap& bitmap, int top, int bottom) {
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE, &bitmap.At(0, top));
+void SendRows(const Bitmap& bitmap, int top, int bottom, int level = 0) {
+  glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, bitmap.width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                  &bitmap.At(0, top));
 }
 
 }  // namespace
@@ -47,15 +46,12 @@ void TextureCache::Collect() {
 }
 
 void TextureCache::SendAll(const Texture& texture) {
-  // A texture that can be written to has no mipmaps, which would have to be made anew after every write.
-  const bool fixed = static_cast<bool>(texture.source);
-  const int possibleLevels = static_cast<int>(std::bit_width(unsigned(std::max(texture.width(), texture.height()))));
-  glTexStorage2D(GL_TEXTURE_2D, fixed ? std::min(kMipLevels, possibleLevels) : 1, GL_RGBA8, texture.width(),
-                 texture.height());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, fixed ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  if (fixed) {
-    SendRows(texture.source(), 0, texture.height());
-    glGenerateMipmap(GL_TEXTURE_2D);
+  glTexStorage2D(GL_TEXTURE_2D, texture.levels, GL_RGBA8, texture.width(), texture.height());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  if (texture.source) {
+    for (int level = 0; level < texture.levels; ++level) {
+      SendRows(texture.source(level), 0, texture.height() >> level, level);
+    }
   } else {
     SendRows(texture.pixels, 0, texture.height());
   }
