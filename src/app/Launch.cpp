@@ -1,0 +1,44 @@
+#include "app/Launch.h"
+
+#include "app/Options.h"
+#include "engine/EngineTypes.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Strings.h"
+#include "engine/java/Java.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
+#include "engine/text/Font.h"
+#include "foundation/FoundationTypes.h"
+
+using namespace engine;
+
+namespace app {
+namespace {
+
+void RegisterTypes(TypeRegistry& types) {
+  RegisterEngineTypes(types);
+  RegisterFoundationTypes(types);
+}
+
+/// Reads every section now, so that a mistake ends the program at its start and not in the middle of a game.
+void CheckSettings() try { Single<Java>(); } catch (const Error& error) {
+  throw UsageError(error.what());
+}
+
+}  // namespace
+
+void Install() {
+  CheckSettings();
+  Prefs();         // takes the profile, or refuses a second game on it
+  Single<Font>();  // says now, and not at the first label, when it is missing
+  RegisterTypes(Single<TypeRegistry>());
+}
+
+void Launch(std::string_view scene) {
+  if (!LocateResource("scenes/" + std::string(scene) + ".xml")) throw UsageError("--scene: no scene " + Quoted(scene));
+  Install();
+  Single<Scenes>().Launch(scene);
+}
+
+}  // namespace app
