@@ -3,12 +3,20 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 #include "engine/core/Error.h"
 
 namespace engine {
 namespace {
 
 constexpr int kSmallestSide = 180;
+constexpr char kNoDisplay[] = "cannot open a display: the game needs an X11 or Wayland desktop";
+
+/// Asked before SDL goes looking, because the libraries that it tries complain on their own.
+bool IsAnyDisplayNamed() {
+  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
 
 /// SDL falls back on these when it finds no display; a player would be left with a game that cannot be seen.
 bool FellBackOnUnseenDriver() {
@@ -27,6 +35,7 @@ glm::ivec2 SizeForDisplay(float aspect) {
 }  // namespace
 
 GlWindow::Video::Video(bool needsDisplay) {
+  if (needsDisplay && !IsAnyDisplayNamed()) throw Error(kNoDisplay);
   const bool startsUnseen = !needsDisplay && !SDL_WasInit(SDL_INIT_VIDEO);
   if (startsUnseen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -43,7 +52,7 @@ GlWindow::Video::Video(bool needsDisplay) {
   if (!started) throw Error(fmt::format("cannot open a display: {}", SDL_GetError()));
   if (needsDisplay && FellBackOnUnseenDriver()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw Error("cannot open a display: the game needs an X11 or Wayland desktop");
+    throw Error(kNoDisplay);
   }
 }
 
