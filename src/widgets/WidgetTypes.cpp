@@ -1,0 +1,3 @@
+#include "widgets/WidgetTypes.h"
+
+void RegisterWidgetTypes(engine::TypeRegistry&) {}

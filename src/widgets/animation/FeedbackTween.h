@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "engine/tween/TweenHandle.h"
+
+/// Plays one of five short animations that answer a press. A subclass says on what.
+class FeedbackTween : public engine::Behaviour {
+ public:
+  enum class TweenType { PunchScale, PunchRotate, FadeInOut, FadeWave, JellyBounce };
+
+  static void Describe(engine::Fields<FeedbackTween>& fields);
+
+  /// Does nothing while it is playing.
+  void RunTween();
+  bool isTween() const { return running.isRunning(); }
+
+  float duration = 0.3f;
+  float power = 1;
+  TweenType tweenType = TweenType::PunchScale;
+
+ protected:
+  static constexpr float kGentlePunch = 0.1f;
+
+  engine::Tween running;
+
+ private:
+  virtual engine::SceneObject& animated() const { return object(); }
+  /// How far PunchScale swings at a power of 1.
+  virtual float punchSize() const { return kGentlePunch; }
+
+  void OnStart() override { _scale = transform().localScale(); }
+
+  engine::Tween Start(engine::SceneObject& target) const;
+  engine::Tween Punch(engine::SceneObject& target, float size) const;
+  engine::TweenSequence FadeThrough(engine::SceneObject& target, float halfWay, float end) const;
+  engine::Tween Jelly(engine::SceneObject& target) const;
+
+  engine::Vec3 _scale{1};
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "widgets/animation/FeedbackTween.h"
+
+/// The feedback of a button or a prop. It plays to its end even when the object is hidden meanwhile.
+class UIButtonItem final : public FeedbackTween {
+ public:
+  static void Describe(engine::Fields<UIButtonItem>& fields);
+
+  /// What is animated; its own object, when not set.
+  engine::Ref<engine::SceneObject> trsTarget;
+
+ private:
+  engine::SceneObject& animated() const override { return trsTarget ? *trsTarget : object(); }
+  float punchSize() const override { return 0.3f; }
+  void OnDisable() override;
+};
