@@ -4,15 +4,13 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "engine/animation/AnimationState.h"
+#include "engine/animation/TrackPlayer.h"
 
 namespace engine {
 
 class Animator;
-class TrackPlayer;
 
 /// A component beside an Animator that is told about one of its states.
 class StateBehaviour : public Component {
@@ -30,8 +28,6 @@ class StateBehaviour : public Component {
 class Animator final : public Component {
  public:
   static void Describe(Fields<Animator>& fields);
-  Animator();
-  ~Animator() override;
 
   /// Starts the state from its beginning; on an inactive object, once that is active. An unknown name is a fault.
   void Play(const std::string& stateName);
@@ -75,7 +71,8 @@ class Animator final : public Component {
 
   std::set<std::string> triggers;
   std::map<std::string, float> parameters;
-  std::vector<std::unique_ptr<TrackPlayer>> players;
+  /// Of the current state's tracks; shared, because a track may wake code that changes the state under it.
+  std::shared_ptr<const std::vector<TrackPlayer>> players;
   const AnimationState* current = nullptr;
   const AnimationState* pending = nullptr;
   double time = 0;

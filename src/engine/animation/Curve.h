@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/reflect/Codec.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
@@ -20,6 +21,14 @@ struct Keyframe {
 /// Reads keys divided by spaces, each `time:value` or `time:value:Ease`. Bare values are spread evenly from time 0 to
 /// 1. Throws Error for a bad time or ease, and for keys out of order.
 std::vector<Keyframe<std::string>> ParseKeyframes(std::string_view text);
+
+/// The same keys with their values read as a template would. Throws Error.
+template <class T>
+std::vector<Keyframe<T>> ParseValues(const std::vector<Keyframe<std::string>>& texts) {
+  std::vector<Keyframe<T>> keys;
+  for (const auto& key : texts) keys.push_back({key.time, ParseValue<T>(key.value), key.ease});
+  return keys;
+}
 
 /// The value between the keys, of which there is at least one; the first and the last hold beyond the ends.
 template <class T>

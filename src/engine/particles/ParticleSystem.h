@@ -116,13 +116,15 @@ class ParticleSystem final : public Renderer {
   void OnDisable() override;
 
   void Begin();
+  void KeepStepping();
   bool needsSteps() const { return mIsPlaying; }
   void Step(float seconds);
-  void Prewarm();
+  void Simulate(float seconds);
   void MoveParticles(float seconds);
   void RunEmission(float seconds);
   void EmitBursts(float from, float to);
   void EmitAlongWay(float seconds);
+  void SpawnTogether(int count);
   void Spawn(float shareOfSpread, Vec2 worldShift);
   Vec2 BirthPlace(Vec2 heading) const;
   bool IsAnythingAlive() const;
@@ -135,6 +137,7 @@ class ParticleSystem final : public Renderer {
   float time = 0;  // within the duration; negative during the start delay
   float owed = 0;  // the fraction of a particle that the rates have earned
   bool isEmitting = false;
+  bool needsPrewarm = false;
   bool mIsPlaying = false;
 };
 

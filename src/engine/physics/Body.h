@@ -50,6 +50,10 @@ class Body final : public Component {
   /// Brings the simulated body in line with the object and its settings.
   void Follow();
   void FollowPose();
+  /// Keeps the body exactly where its object is.
+  void Hold();
+  void Place();
+  void Wake();
   void Rebuild();
   void RecordStep();
   /// Moves the object to where the body was at this share of the last step.

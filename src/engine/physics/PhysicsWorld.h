@@ -32,10 +32,8 @@ class PhysicsWorld final : public Object {
   class ContactLog;
 
   void Step();
-  void DeliverContacts();
   void ShowBodies();
   void WatchPointer();
-  void WakeAll();
 
   std::unique_ptr<ContactLog> contacts;
   std::unique_ptr<b2World> world;

@@ -34,7 +34,9 @@ class Tween {
   /// Ends it where it stands. The steps of a sequence end only with the sequence.
   void Kill() const;
 
- protected:
+ private:
+  friend class TweenSequence;
+
   Handle node;
 };
 
