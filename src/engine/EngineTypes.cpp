@@ -1,6 +1,9 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/CanvasTypes.h"
@@ -10,7 +13,8 @@ namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
   RegisterRenderTypes(types);
-  types.Add<AudioSource>();
+  types.Add<AudioSource, Animator, ParticleSystem>();
+  types.Add<Body, CircleCollider, BoxCollider, EdgeCollider, Gravity>();
   RegisterCanvasTypes(types);
   RegisterControlTypes(types);
 }

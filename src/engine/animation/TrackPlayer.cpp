@@ -3,7 +3,6 @@
 #include <array>
 #include <optional>
 
-
 #include "engine/core/Strings.h"
 
 namespace engine {

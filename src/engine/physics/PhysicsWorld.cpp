@@ -134,7 +134,7 @@ void PhysicsWorld::WatchPointer() {
   if (input.WentDown()) {
     pressed = Single<PointerRouter>().IsOverUi() ? nullptr : ClickableAt(inWorld(input.PressPosition()));
   }
-  if (!input.WentUp()) return;
+  if (!input.WentUp() || input.IsHeld()) return;
   const Ref<Collider> clicked = std::exchange(pressed, nullptr);
   const auto isPresent = [clicked] { return clicked && clicked->isActiveAndEnabled(); };
   if (!isPresent() || !clicked->Contains(inWorld(input.pointerPosition()))) return;
