@@ -1,0 +1,96 @@
+#include "sandbox/Sandbox.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Json.h"
+#include "engine/java/Java.h"
+#include "engine/java/JavaBackEnd.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "sandbox/screen/SandboxScreen.h"
+#include "sandbox/sdk/HostClasses.h"
+#include "sandbox/sdk/MoneyAdsManager.h"
+
+namespace sandbox {
+
+using namespace engine;
+
+namespace {
+
+/// Hands each frame's requests to the server's thread when the frame ends.
+struct Installation : Object {
+  std::shared_ptr<MoneyAdsManager> sdk;
+
+  /// A scripted run waits for the answers, so that they always arrive in the very next frame.
+  void ReleaseRequests() const {
+    Worker& worker = sdk->server().worker();
+    worker.Release();
+    if (Runtime::Current().config().isScripted) worker.WaitUntilIdle();
+  }
+};
+
+Installation& Installed() {
+  Installation* installation = Runtime::Current().Find<Installation>();
+  if (!installation) throw Error("the sandbox is not in use");
+  return *installation;
+}
+
+SandboxScreen& ShowScreen() {
+  const SceneObject* layout = LoadTemplate("sandbox/Screen");
+  if (!layout) throw Error("cannot load the template sandbox/Screen");
+  SceneObject& root = layout->Clone();
+  root.setName(layout->name());
+  root.KeepAcrossScenes();
+  return *root.Get<SandboxScreen>();
+}
+
+/// Reads JSON into a value of the kind that `parameter` already holds.
+void ReadArgument(JavaValue& parameter, const Json& json) {
+  const auto read = [&]<class Kind>([[maybe_unused]] Kind& value) {
+    if constexpr (std::is_arithmetic_v<Kind> || std::is_same_v<Kind, std::string>) {
+      return ReadValue(CodecOf<Kind>(), &value, json);
+    } else {
+      return false;
+    }
+  };
+  if (!std::visit(read, parameter)) throw Error(fmt::format("{} is no {}", WriteJson(json), JavaKindName(parameter)));
+}
+
+}  // namespace
+
+void RegisterSandboxTypes(TypeRegistry& types) { types.Add<SandboxScreen>(); }
+
+void Install() {
+  InProcessBackEnd* classes = Single<Java>().inProcess();
+  if (!classes) return;
+  SandboxSettings settings = SandboxSettings::Read();
+  SandboxScreen& screen = ShowScreen();
+  const auto sdk = std::make_shared<MoneyAdsManager>(std::move(settings), screen);
+  classes->Add(MakeSdkClass(sdk));
+  classes->Add(MakeAnalyticsClass());
+  classes->Add(MakePlayerClass(sdk, screen));
+
+  Installation& installation = Single<Installation>();
+  installation.sdk = sdk;
+  Runtime::Current().Join(Phase::Storage, {&installation, &Installation::ReleaseRequests});
+}
+
+Ledger ReadLedger() {
+  const Account account = Installed().sdk->server().Current();
+  return {account.coins, account.redPackets, account.withdrawnCents()};
+}
+
+void Push(std::string_view interfaceName, std::string_view method, const Json& arguments) {
+  Server& server = Installed().sdk->server();
+  const auto listener = std::dynamic_pointer_cast<JavaProxy>(server.Listener(interfaceName).target());
+  if (!listener) throw Error(fmt::format("the sandbox was given no listener for {}", interfaceName));
+  std::vector<JavaValue> values = listener->ParametersOf(method);
+  if (!arguments.is_array() || arguments.size() != values.size()) {
+    throw Error(fmt::format("{} takes an array of {} arguments", method, values.size()));
+  }
+  for (std::size_t i = 0; i < values.size(); ++i) ReadArgument(values[i], arguments[i]);
+  server.worker().Post([listener, method = std::string(method), values] { listener->Invoke(method, values); });
+  Installed().ReleaseRequests();
+}
+
+}  // namespace sandbox

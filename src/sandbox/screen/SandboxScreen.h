@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+class CanvasGroup;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace sandbox {
+
+/// What the sandbox shows over the game: a card in place of each video, a brief note in place of other ads and pages,
+/// and the label that says it is all a simulation. It runs on real time, whatever the game's time scale.
+class SandboxScreen final : public engine::Behaviour {
+ public:
+  static void Describe(engine::Fields<SandboxScreen>& fields);
+
+  /// Covers the game while it counts down. `ended` is told whether the count ran out or the player left early; a
+  /// video that is replaced by another tells nobody.
+  void PlayVideo(float seconds, engine::Callback<bool> ended);
+  /// Names something that the real SDK would show now.
+  void ShowNote(std::string_view what);
+
+ private:
+  void OnUpdate() override;
+  void LeaveVideo() { EndVideo(false); }
+  void EndVideo(bool isWatched);
+  void ShowVideoProgress();
+
+  engine::Ref<engine::SceneObject> video;
+  engine::Ref<engine::Text> countDown;
+  engine::Ref<engine::Image> progress;
+  engine::Ref<engine::SceneObject> rays;
+  float raysSpeed = 0;  // degrees a second
+  engine::Ref<engine::CanvasGroup> note;
+  engine::Ref<engine::Text> noteText;
+  std::string notePrefix;
+  float noteSeconds = 1.6f;
+  float noteFadeSeconds = 0.3f;
+
+  float videoLength = 0;
+  float videoPlayed = 0;
+  engine::Callback<bool> videoEnded;
+  float noteTimeLeft = 0;
+};
+
+}  // namespace sandbox

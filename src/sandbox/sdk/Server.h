@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+
+#include "engine/core/RandomSource.h"
+#include "engine/java/JavaObject.h"
+#include "sandbox/account/AccountStore.h"
+#include "sandbox/sdk/Worker.h"
+
+namespace sandbox {
+
+/// One request as the server's thread handles it: a draft of the account, and the answers to send once it is saved.
+class Session {
+ public:
+  Session(Account account, Count localMillis, engine::RandomSource& chance);
+
+  template <class... Args>
+  void Answer(const engine::JavaObject& listener, const char* method, const Args&... arguments) {
+    if (listener) answers.push_back([=] { listener.Call(method, arguments...); });
+  }
+
+  Account account;
+  const Count localMillis;
+  engine::RandomSource& chance;
+
+ private:
+  friend class Server;
+  std::vector<std::function<void()>> answers;
+};
+
+/// The far side of the simulated SDK: it owns the account and the listeners, and works on a thread of its own.
+class Server {
+ public:
+  using Handler = std::function<void(Session&)>;
+  using RefusalHandler = std::function<void(Session&, const std::string& message)>;
+
+  Server(const std::filesystem::path& profile, std::uint64_t seed);
+
+  /// Has `handle` run after this frame. If it refuses, or its changes cannot be saved, nothing of it counts and
+  /// `refused` answers in its place. Main thread only.
+  void Request(Handler handle, RefusalHandler refused = {});
+  /// The account as it stands today. Main thread only.
+  Account Current() const;
+
+  /// Remembers the latest listener of each interface.
+  void Keep(const engine::JavaObject& listener);
+  /// Null when none was given.
+  engine::JavaObject Listener(std::string_view interfaceName) const;
+
+  Worker& worker() { return mWorker; }
+
+ private:
+  void Serve(Count localMillis, const Handler& handle, const RefusalHandler& refused);
+  void Commit(Count localMillis, const Handler& handle);
+
+  AccountStore store;
+  engine::RandomSource chance;
+
+  mutable std::mutex mutex;
+  Account account;  // written by the worker alone, which therefore reads it unlocked
+  std::map<std::string, engine::JavaObject, std::less<>> listeners;
+
+  Worker mWorker;  // last, so that its jobs end before the rest goes
+};
+
+}  // namespace sandbox

@@ -1,0 +1,5 @@
+package com.rumo;
+
+public interface ICoinsChangeListener {
+  void onCoinsChange(String json);
+}

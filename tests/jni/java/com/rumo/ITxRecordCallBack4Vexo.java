@@ -1,0 +1,5 @@
+package com.rumo;
+
+public interface ITxRecordCallBack4Vexo {
+  void onCallBack(String json);
+}

@@ -1,0 +1,5 @@
+package com.rumo;
+
+public interface QuestionsCallbackListener {
+  void onCallback(int nextPage, String questions);
+}

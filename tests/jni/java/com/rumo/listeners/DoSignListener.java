@@ -1,0 +1,5 @@
+package com.rumo.listeners;
+
+public interface DoSignListener {
+  void onResult(boolean result);
+}

@@ -1,0 +1,5 @@
+package com.rumo.listeners;
+
+public interface IOneStrParamListener {
+  void onCallback(String result);
+}

@@ -1,0 +1,5 @@
+package com.rumo.listeners;
+
+public interface IRedPacketChangeListener {
+  void onRedPacketChange(String json);
+}

@@ -1,0 +1,5 @@
+package com.rumo.listeners;
+
+public interface NoParamCallback {
+  void onCallback(int type);
+}

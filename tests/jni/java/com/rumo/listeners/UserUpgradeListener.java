@@ -1,0 +1,5 @@
+package com.rumo.listeners;
+
+public interface UserUpgradeListener {
+  void onUpgrade(int level);
+}

@@ -1,0 +1,5 @@
+package com.rumo.listeners;
+
+public interface WithdrawItemsListener4Vexo {
+  void onCallback(String json);
+}
