@@ -10,6 +10,9 @@
 #include "engine/storage/Preferences.h"
 #include "engine/text/Font.h"
 #include "foundation/FoundationTypes.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/SandboxSettings.h"
+#include "sdk_bridge/SdkBridgeTypes.h"
 
 using namespace engine;
 
@@ -19,10 +22,15 @@ namespace {
 void RegisterTypes(TypeRegistry& types) {
   RegisterEngineTypes(types);
   RegisterFoundationTypes(types);
+  RegisterSdkBridgeTypes(types);
+  sandbox::RegisterSandboxTypes(types);
 }
 
 /// Reads every section now, so that a mistake ends the program at its start and not in the middle of a game.
-void CheckSettings() try { Single<Java>(); } catch (const Error& error) {
+void CheckSettings() try {
+  Single<Java>();
+  sandbox::SandboxSettings::Read();
+} catch (const Error& error) {
   throw UsageError(error.what());
 }
 
@@ -33,6 +41,7 @@ void Install() {
   Prefs();         // takes the profile, or refuses a second game on it
   Single<Font>();  // says now, and not at the first label, when it is missing
   RegisterTypes(Single<TypeRegistry>());
+  sandbox::Install();
 }
 
 void Launch(std::string_view scene) {

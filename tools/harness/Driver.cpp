@@ -13,6 +13,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "harness/SceneReport.h"
+#include "sandbox/Sandbox.h"
 
 using namespace engine;
 
@@ -47,6 +48,21 @@ void PrefsCommand(Arguments&, Json& answer) {
 void CallsCommand(Arguments&, Json& answer) {
   Json& calls = answer["calls"] = Json::array();
   for (const JavaCall& call : Single<Java>().calls().Take()) calls.push_back(call.ToJson());
+}
+
+void PushCommand(Arguments& arguments, Json&) {
+  const std::string interfaceName = arguments.Word();
+  const std::string method = arguments.Word();
+  const auto values = arguments.empty() ? Json::array() : ParseJson(arguments.Rest());
+  if (!values) throw Error("the arguments are not JSON");
+  sandbox::Push(interfaceName, method, *values);
+}
+
+void LedgerCommand(Arguments&, Json& answer) {
+  const sandbox::Ledger ledger = sandbox::ReadLedger();
+  answer["coins"] = ledger.coins;
+  answer["redPacketNumber"] = ledger.redPacketNumber;
+  answer["withdrawnCents"] = ledger.withdrawnCents;
 }
 
 }  // namespace
@@ -92,6 +108,8 @@ void Driver::AddInspectionCommands() {
   commands["shot"] = [](Arguments& arguments, Json&) { TakeScreenshot().SavePng(arguments.Rest()); };
   commands["prefs"] = PrefsCommand;
   commands["calls"] = CallsCommand;
+  commands["push"] = PushCommand;
+  commands["ledger"] = LedgerCommand;
   commands["sounds"] = [](Arguments&, Json& answer) { answer["sounds"] = Audio().TakePlayed(); };
   commands["log"] = [](Arguments&, Json& answer) { answer["log"] = Runtime::Current().log().TakeLines(); };
 }

@@ -18,6 +18,7 @@ using engine::Json;
 
 namespace {
 
+constexpr const char* kStandInAddress = "https://example.com/zefaro";
 constexpr int kOpenItem = 1;
 constexpr int kUsedUpItem = 0;
 
@@ -141,7 +142,7 @@ std::string AppOfferText(const Account& account) {
 std::string ShareQrText(int side) {
   const Json& settings = engine::Runtime::Current().settings();
   const Json address = settings.value(Json::json_pointer("/build/shareUrl"), Json());
-  return address.is_string() ? QrCodeAsBase64(address.get<std::string>(), side) : "";
+  return QrCodeAsBase64(address.is_string() ? address.get<std::string>() : kStandInAddress, side);
 }
 
 }  // namespace sandbox
