@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace engine {
 class SceneObject;
 }
@@ -14,6 +16,8 @@ void DestroyChildrenImmediate(engine::SceneObject& parent);
 /// These two give null for an object without children.
 engine::SceneObject* GetFirstChild(const engine::SceneObject& parent);
 engine::SceneObject* GetLastChild(const engine::SceneObject& parent);
+/// The first child of exactly that name; null when there is none.
+engine::SceneObject* GetChildByName(const engine::SceneObject& parent, std::string_view name);
 /// Alphabetically, whatever the case of the letters.
 void SortChildrenByName(engine::SceneObject& parent, bool reverse = false);
 

@@ -59,10 +59,15 @@ class CoroutineQueue final : public SingletonBehaviour<CoroutineQueue> {
   void Clear() { actionList.clear(); }
 
  private:
-  engine::Routine Run();
+  /// Kept apart from its routine, because the first step runs, and may pause it, before that has a handle.
+  struct Runner {
+    bool isPaused = false;
+  };
+
+  engine::Routine Run(std::shared_ptr<Runner> runner);
 
   std::deque<CheckCommand> actionList;
-  engine::RoutineHandle curCoroutine;
+  std::shared_ptr<Runner> curRunner;
 };
 
 }  // namespace DaxUtils

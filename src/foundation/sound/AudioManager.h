@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/tween/TweenHandle.h"
 #include "foundation/singletons/SingletonBehaviour.h"
 
 namespace engine {
@@ -77,6 +78,7 @@ class AudioManager final : public DaxUtils::SingletonBehaviour<AudioManager> {
 
   engine::Ref<engine::AudioSource> curAudioSE;
   engine::Ref<engine::AudioSource> curAudioBGM;
+  engine::Tween fadeOut;
   float mVolumeBGM = 1;
   Holds cacheTags;
   Holds intervalTags;

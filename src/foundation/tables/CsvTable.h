@@ -30,6 +30,8 @@ class CsvTable {
   /// Sets the separator with which every table is parsed from now on.
   static void Init(char separator);
   static std::string_view GetLinkBreak(LineBreak kind);
+  /// The text as a cell: in quotes when it holds the separator, a quote or a line break.
+  static std::string Escape(std::string_view text, std::string_view separator);
 
   CsvTable(std::string name, std::string_view text, bool resolveColumnName, bool firstColumnIsID);
 

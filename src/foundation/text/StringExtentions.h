@@ -8,7 +8,9 @@
 
 namespace DaxUtils::StringExtentions {
 
-/// "hELLO" as "Hello". Only ASCII letters change.
+/// Only ASCII letters change.
+std::string ToLower(std::string_view s);
+/// "hELLO" as "Hello".
 std::string ToFirstCharUpper(std::string_view s);
 /// Without the white space at both ends.
 std::string_view Trim(std::string_view s);
