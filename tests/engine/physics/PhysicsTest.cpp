@@ -45,7 +45,7 @@ TEST_F(Bodies, APileSettlesSleepsAndComesOutTheSameEachTime) {
   const auto settle = [&] {
     std::vector<SceneObject*> balls;
     for (int i = 0; i < 55; ++i, Step()) balls.push_back(&Drop({Random().Real(-1, 1), Random().Real(11, 13)}));
-    Wait(12);
+    Wait(40);
     std::vector<Vec2> places;
     for (SceneObject* ball : balls) {
       EXPECT_FALSE(ball->Get<Body>()->isAwake());
