@@ -10,6 +10,9 @@
 #include "engine/storage/Preferences.h"
 #include "engine/text/Font.h"
 #include "foundation/FoundationTypes.h"
+#include "game/GameTypes.h"
+#include "game/config/URLConfig.h"
+#include "reward/RewardTypes.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SandboxSettings.h"
 #include "sdk_bridge/SdkBridgeTypes.h"
@@ -23,11 +26,14 @@ void RegisterTypes(TypeRegistry& types) {
   RegisterEngineTypes(types);
   RegisterFoundationTypes(types);
   RegisterSdkBridgeTypes(types);
+  RegisterRewardTypes(types);
+  RegisterGameTypes(types);
   sandbox::RegisterSandboxTypes(types);
 }
 
 /// Reads every section now, so that a mistake ends the program at its start and not in the middle of a game.
 void CheckSettings() try {
+  URLConfig::I();
   Single<Java>();
   sandbox::SandboxSettings::Read();
 } catch (const Error& error) {

@@ -1,0 +1,5 @@
+#include "reward/RewardTypes.h"
+
+#include "engine/reflect/TypeRegistry.h"
+
+void RegisterRewardTypes(engine::TypeRegistry&) {}
