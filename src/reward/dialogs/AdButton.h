@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+struct PointerEvent;
+}
+
+/// A button for a video or a withdrawal. Its press clicks and records where the finger went down; its release makes the
+/// request and then sends the SDK the click report.
+class AdButton final : public engine::Component {
+ public:
+  /// Makes the object such a button. `caseType` is its key in TargetClickedType.
+  static AdButton& Wire(engine::SceneObject& button, std::string_view caseType, engine::Callback<> request);
+
+  /// "0" for a video, "1" for a withdrawal.
+  std::string type = "0";
+  std::string caseType;
+
+ private:
+  void OnTargetClickedDown(const engine::PointerEvent& event);
+  void OnTargetClickedUp(const engine::PointerEvent& event);
+
+  engine::Callback<> request;
+};
