@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+/// Gives a click to every button and toggle whose press made no sound of its own.
+class ClickSound final : public engine::Object {
+ public:
+  /// Starts listening, for the rest of the run. Further calls change nothing.
+  static void Install();
+
+  ClickSound();
+};

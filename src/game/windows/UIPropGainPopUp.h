@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "game/props/E_PropType.h"
+
+namespace engine {
+class Atlas;
+class Image;
+class Text;
+}  // namespace engine
+
+/// Offers a prop that has run out in return for a video.
+class UIPropGainPopUp final : public engine::Behaviour {
+ public:
+  static void Describe(engine::Fields<UIPropGainPopUp>& fields);
+
+  void Open(E_PropType type, int inRewardNum);
+  void OnBtnClick(engine::SceneObject& trsTarget);
+  /// A video has paid: if it was this window's, the props fly to their button.
+  void ADShow_RedBag();
+
+ private:
+  void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Close();
+  engine::Routine CloseAfterTakeOff();
+
+  engine::Ref<engine::Image> imgItem;
+  engine::Ref<engine::Text> txtItemNum;
+  const engine::Atlas* spriteAtlasProp = nullptr;
+  int mRewardNum = 0;
+  E_PropType mType = E_PropType::Bomb_Circle;
+};
