@@ -24,6 +24,13 @@ std::vector<std::string_view> SplitTrimmed(std::string_view text, char separator
   return pieces;
 }
 
+std::string ReplaceAll(std::string text, std::string_view what, std::string_view with) {
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
+    text.replace(at, what.size(), with);
+  }
+  return text;
+}
+
 std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
 
 std::string QualifiedName(const std::type_info& type) {

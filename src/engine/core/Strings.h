@@ -11,6 +11,8 @@ namespace engine {
 std::string_view Trim(std::string_view text);
 /// The trimmed pieces between separators; none for blank text.
 std::vector<std::string_view> SplitTrimmed(std::string_view text, char separator);
+/// The text with every `what`, which is not empty, replaced.
+std::string ReplaceAll(std::string text, std::string_view what, std::string_view with);
 /// The text in double quotes, for a message.
 std::string Quoted(std::string_view text);
 /// A type's name with dots between its namespaces: "RBSDKWrapper.FRBData".

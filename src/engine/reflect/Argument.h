@@ -3,12 +3,13 @@
 #include <string>
 #include <variant>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 
 /// What a call by name carries: nothing, a plain value, or an object that lives through the call.
-using Argument = std::variant<std::monostate, bool, int, float, std::string, Object*>;
+using Argument = std::variant<std::monostate, bool, int, float, std::string, Color, Object*>;
 
 struct MethodInfo;
 

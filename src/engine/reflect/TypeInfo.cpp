@@ -56,6 +56,9 @@ void detail::ConvertArgument(const Argument& argument, const Codec& codec, void*
       plain.Parse(parameter, value);
     } else if constexpr (std::is_arithmetic_v<T>) {
       if (!plain.Read(parameter, Json(value))) ThrowWrongArgument();
+    } else if constexpr (std::same_as<T, Color>) {
+      if (&plain != &BuiltInCodec<Color>()) ThrowWrongArgument();
+      plain.Copy(parameter, &value);
     } else {
       ThrowWrongArgument();
     }
