@@ -16,6 +16,7 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/SandboxSettings.h"
 #include "sdk_bridge/SdkBridgeTypes.h"
+#include "widgets/WidgetTypes.h"
 
 using namespace engine;
 
@@ -25,6 +26,7 @@ namespace {
 void RegisterTypes(TypeRegistry& types) {
   RegisterEngineTypes(types);
   RegisterFoundationTypes(types);
+  RegisterWidgetTypes(types);
   RegisterSdkBridgeTypes(types);
   RegisterRewardTypes(types);
   RegisterGameTypes(types);

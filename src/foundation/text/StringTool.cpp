@@ -60,8 +60,7 @@ std::string WithoutSymbol(float value, VALUE_TYPE type) {
     case VALUE_TYPE::TIMER: return ParseTimer(value, false);
     case VALUE_TYPE::TIMER_FULL: return ParseTimer(value, true);
     case VALUE_TYPE::PERCENTAGE: return Whole(value * 100) + "%";
-    case VALUE_TYPE::KMBT_FIXED2:
-      return value >= std::numeric_limits<float>::max() ? "MAX" : ShortForm(number, number, 2);
+    case VALUE_TYPE::KMBT_FIXED2: return Abbreviated(value, 2);
     case VALUE_TYPE::THOUSAND_SEPARATOR: return Grouped(number);
     case VALUE_TYPE::CUSTOMER: break;
   }
@@ -72,6 +71,11 @@ std::string WithoutSymbol(float value, VALUE_TYPE type) {
 
 std::string Format(float value, VALUE_TYPE type, bool showSymbol) {
   return (showSymbol && value >= 0 ? "+" : "") + WithoutSymbol(value, type);
+}
+
+std::string Abbreviated(float value, int decimals) {
+  const double number = AsWritten(value);
+  return value >= std::numeric_limits<float>::max() ? "MAX" : ShortForm(number, number, decimals);
 }
 
 std::string FormatKMBT(double value, int decimals, bool showSymbol) {

@@ -19,6 +19,8 @@ enum class VALUE_TYPE {
 
 /// With `showSymbol`, "+" stands before a value of 0 or more.
 std::string Format(float value, VALUE_TYPE type, bool showSymbol = false);
+/// KMBT_FIXED2 with so many decimals. A negative value is written out.
+std::string Abbreviated(float value, int decimals);
 /// The short form by magnitude, its scaled part with so many decimals. With `showSymbol`, "+" stands before a value
 /// above 0.
 std::string FormatKMBT(double value, int decimals = 2, bool showSymbol = false);

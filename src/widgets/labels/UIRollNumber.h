@@ -23,7 +23,7 @@ class UIRollNumber final : public RollingValue {
   /// Writes the label again, as after a change of format.
   void UpdateText();
 
-  /// As StringTool writes it, but with one decimal for KMBT_FIXED2.
+  /// As StringTool writes it, but KMBT_FIXED2 has one decimal, and a whole number of eight digits an exponent.
   static std::string Format(float number, VALUE_TYPE type);
   static std::string ParseTimer(float timer, bool isFullTimer);
 

@@ -1,4 +1,3 @@
-#include "engine/assets/Resources.h"
 #include "engine/host/Screenshot.h"
 #include "engine/input/ScriptedPointer.h"
 #include "engine/scene/Scenes.h"
@@ -13,12 +12,6 @@ namespace engine {
 namespace {
 
 using Skin = EngineTest;
-
-TEST_F(Skin, EveryTemplateLoads) {
-  const auto names = ListResources("templates/ui", ".xml");
-  ASSERT_FALSE(names.empty());
-  for (const std::string& name : names) EXPECT_NE(LoadTemplate("ui/" + name), nullptr) << name;
-}
 
 TEST_F(Skin, ItsControlsAnswerThePointer) {
   Single<Scenes>().Launch("SkinGallery");

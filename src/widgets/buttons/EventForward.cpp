@@ -1,0 +1,20 @@
+#include "widgets/buttons/EventForward.h"
+
+#include <utility>
+
+using namespace engine;
+
+void EventForward::Describe(Fields<EventForward>& fields) {
+  fields.Add("target", &EventForward::target)
+      .Add("OnAreaClick", &EventForward::OnAreaClick)
+      .Method("DoSuccess", &EventForward::DoSuccess);
+}
+
+void EventForward::OnPointerClick(const PointerEvent& event) {
+  if (std::exchange(isForwarding, true)) return;  // the click has come round in a circle
+  const bool isTaken = ExecuteHandler(target.get(), &ClickHandler::OnPointerClick, event);
+  isForwarding = false;
+  if (!isTaken) return;
+  DoSuccess();
+  OnAreaClick.Invoke();
+}
