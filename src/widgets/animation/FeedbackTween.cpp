@@ -26,17 +26,13 @@ void FeedbackTween::RunTween() {
 
 Tween FeedbackTween::Start(SceneObject& target) const {
   switch (tweenType) {
-    case TweenType::PunchScale:
-      return Punch(target, punchSize());
-    case TweenType::PunchRotate:
-      return tween::PunchRotation(target, {0, 0, kPunchDegrees * power}, duration);
-    case TweenType::FadeInOut:
-      return FadeThrough(target, Clamp01(1 - power), 1);
+    case TweenType::PunchScale: return Punch(target, punchSize());
+    case TweenType::PunchRotate: return tween::PunchRotation(target, {0, 0, kPunchDegrees * power}, duration);
+    case TweenType::FadeInOut: return FadeThrough(target, Clamp01(1 - power), 1);
     case TweenType::FadeWave:
       target.transform().setLocalScale(0);
       return FadeThrough(target, 1, 0).Insert(0, tween::Scale(target, 1 + power, duration));
-    case TweenType::JellyBounce:
-      return Jelly(target);
+    case TweenType::JellyBounce: return Jelly(target);
   }
   return Punch(target, kGentlePunch);
 }

@@ -13,10 +13,8 @@ namespace {
 void SetStartValue(SceneObject& object, const UIBhvAmnItem& step) {
   Transform& place = object.transform();
   switch (step.actionType) {
-    case E_ActionType::Move:
-      return step.isWorld ? place.setPosition(step.from) : place.setLocalPosition(step.from);
-    case E_ActionType::Scale:
-      return place.setLocalScale(step.from);
+    case E_ActionType::Move: return step.isWorld ? place.setPosition(step.from) : place.setLocalPosition(step.from);
+    case E_ActionType::Scale: return place.setLocalScale(step.from);
     case E_ActionType::Rotate:
       return step.isWorld ? place.setEulerAngles(step.from) : place.setLocalEulerAngles(step.from);
     case E_ActionType::Alpha:
@@ -27,10 +25,8 @@ void SetStartValue(SceneObject& object, const UIBhvAmnItem& step) {
 
 std::optional<Tween> TweenOf(SceneObject& object, const UIBhvAmnItem& step) {
   switch (step.actionType) {
-    case E_ActionType::Move:
-      return (step.isWorld ? tween::Move : tween::MoveLocal)(object, step.to, step.runTime);
-    case E_ActionType::Scale:
-      return tween::Scale(object, step.to, step.runTime);
+    case E_ActionType::Move: return (step.isWorld ? tween::Move : tween::MoveLocal)(object, step.to, step.runTime);
+    case E_ActionType::Scale: return tween::Scale(object, step.to, step.runTime);
     case E_ActionType::Rotate:
       return (step.isWorld ? tween::RotateBy : tween::RotateLocalBy)(object, step.to, step.runTime);
     case E_ActionType::Alpha:

@@ -57,7 +57,8 @@ Routine UIImageFlyTo::EmitInTurn(int count, float seconds) {
     if (!image) co_return;
     image->transform().setPosition(startPosition);
     onParticleEmit(*image, i, count);
-    const Flight flight{image, image->transform().localScale(), static_cast<float>(i) / static_cast<float>(count), seconds};
+    const Flight flight{image, image->transform().localScale(), static_cast<float>(i) / static_cast<float>(count),
+                        seconds};
     image->transform().setLocalScale(0);
     image->SetAsLastSibling();
 

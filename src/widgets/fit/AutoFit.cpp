@@ -28,7 +28,8 @@ void CameraAutoFit::Resize() {
 }
 
 void CanvasAutoFit::Resize() {
-  if (Canvas* canvas = object().Get<Canvas>()) canvas->setMatchWidthOrHeight(Screen().aspect() > kReferenceAspect ? 1 : 0);
+  if (Canvas* canvas = object().Get<Canvas>())
+    canvas->setMatchWidthOrHeight(Screen().aspect() > kReferenceAspect ? 1 : 0);
 }
 
 void FullAutoFit::Resize() {

@@ -5,5 +5,6 @@
 #include "widgets/fit/UISafeArea.h"
 
 void RegisterFitWidgets(engine::TypeRegistry& types) {
-  types.Add<CameraAutoFit, CanvasAutoFit, FullAutoFit, SpriteAutoFIt, SpriteLandAutoFit, GameRootFit, UISafeArea, FitDropWater>();
+  types.Add<CameraAutoFit, CanvasAutoFit, FullAutoFit, SpriteAutoFIt, SpriteLandAutoFit, GameRootFit, UISafeArea,
+            FitDropWater>();
 }

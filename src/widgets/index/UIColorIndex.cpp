@@ -35,13 +35,9 @@ void UIColorIndex::UpdateFromIndex(int value) {
   if (colors.empty()) return;
   const Color color = GetColor(value);
   switch (colorType) {
-    case TYPE::UIElement:
-      return PaintGraphics(color);
-    case TYPE::Shadow:
-      return PaintEffects(color);
-    case TYPE::Event:
-      curColor = color;
-      return colorEvent.Invoke(color);
+    case TYPE::UIElement: return PaintGraphics(color);
+    case TYPE::Shadow: return PaintEffects(color);
+    case TYPE::Event: curColor = color; return colorEvent.Invoke(color);
   }
 }
 

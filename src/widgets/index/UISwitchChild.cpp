@@ -39,12 +39,9 @@ SceneObject* UISwitchBase::ChildAt(int place) const {
 
 bool UISwitchBase::IsOn(int place, int value) const {
   switch (mode) {
-    case MODE::SELECT_ONE:
-      return place == value;
-    case MODE::DISPLAY_COUNT:
-      return place < value;
-    case MODE::HIDE_COUNT:
-      return place >= value;
+    case MODE::SELECT_ONE: return place == value;
+    case MODE::DISPLAY_COUNT: return place < value;
+    case MODE::HIDE_COUNT: return place >= value;
   }
   return false;
 }
@@ -70,13 +67,9 @@ SceneObject* UISwitchChild::GetCurrentChild() const {
 
 void UISwitchChild::UpdateChild(SceneObject& child, bool state) {
   switch (action) {
-    case ACTION::OBJECT_ACTIVE:
-      return child.SetActive(state);
-    case ACTION::FRAME_INDEX:
-      return ShowAsIndex(child.Get<UIFrameIndex>(), state);
-    case ACTION::COLOR_INDEX:
-      return ShowAsIndex(child.Get<UIColorIndex>(), state);
-    case ACTION::SCALE_ZERO:
-      return child.transform().setLocalScale(state ? 1.0f : 0.0f);
+    case ACTION::OBJECT_ACTIVE: return child.SetActive(state);
+    case ACTION::FRAME_INDEX: return ShowAsIndex(child.Get<UIFrameIndex>(), state);
+    case ACTION::COLOR_INDEX: return ShowAsIndex(child.Get<UIColorIndex>(), state);
+    case ACTION::SCALE_ZERO: return child.transform().setLocalScale(state ? 1.0f : 0.0f);
   }
 }

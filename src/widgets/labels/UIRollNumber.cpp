@@ -44,14 +44,10 @@ void UIRollNumber::UpdateText() {
 
 std::string UIRollNumber::Format(float number, VALUE_TYPE type) {
   switch (type) {
-    case VALUE_TYPE::INTEGER:
-      return General(number);
-    case VALUE_TYPE::PERCENTAGE:
-      return General(number * 100) + "%";
-    case VALUE_TYPE::KMBT_FIXED2:
-      return StringTool::Abbreviated(number, 1);
-    default:
-      return StringTool::Format(number, type);
+    case VALUE_TYPE::INTEGER: return General(number);
+    case VALUE_TYPE::PERCENTAGE: return General(number * 100) + "%";
+    case VALUE_TYPE::KMBT_FIXED2: return StringTool::Abbreviated(number, 1);
+    default: return StringTool::Format(number, type);
   }
 }
 

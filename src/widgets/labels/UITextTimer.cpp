@@ -59,16 +59,11 @@ std::string UITextTimer::FormatTime() const {
   const int minutes = count(60, 60);
   const int seconds = count(1, 60);
   switch (timeType) {
-    case TIMER_TYPE::INTER:
-      return fmt::format("{:.0f}", std::nearbyint(timer));
-    case TIMER_TYPE::PERCENTAGE:
-      return fmt::format("{}%", static_cast<int>(getPercentage() * 100));
-    case TIMER_TYPE::TIMER_MINUTE:
-      return fmt::format("{:02}:{:02}", hours, minutes);
-    case TIMER_TYPE::TIMER_SECOND:
-      return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds);
-    case TIMER_TYPE::TIMER_MINUTE_SECOND:
-      return fmt::format("{}:{:02}", hours * 60 + minutes, seconds);
+    case TIMER_TYPE::INTER: return fmt::format("{:.0f}", std::nearbyint(timer));
+    case TIMER_TYPE::PERCENTAGE: return fmt::format("{}%", static_cast<int>(getPercentage() * 100));
+    case TIMER_TYPE::TIMER_MINUTE: return fmt::format("{:02}:{:02}", hours, minutes);
+    case TIMER_TYPE::TIMER_SECOND: return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds);
+    case TIMER_TYPE::TIMER_MINUTE_SECOND: return fmt::format("{}:{:02}", hours * 60 + minutes, seconds);
     case TIMER_TYPE::TIMER_MS:
       return fmt::format("{:02}:{:02}:{:02}:{:03}", hours, minutes, seconds, count(0.001, 1000));
   }

@@ -57,14 +57,10 @@ void BhvSine::UpdateFromPhase(float output) {
 float BhvSine::ReadDriven() const {
   const auto [property, axis] = DriveOf(movement);
   switch (property) {
-    case Property::Position:
-      return transform().localPosition()[axis];
-    case Property::Scale:
-      return transform().localScale()[axis];
-    case Property::Angle:
-      return transform().localEulerAngles()[axis];
-    case Property::None:
-      break;
+    case Property::Position: return transform().localPosition()[axis];
+    case Property::Scale: return transform().localScale()[axis];
+    case Property::Angle: return transform().localEulerAngles()[axis];
+    case Property::None: break;
   }
   return 0;
 }
@@ -78,14 +74,11 @@ void BhvSine::WriteDriven(float amount) {
   };
   Transform& place = transform();
   switch (drive.property) {
-    case Property::Position:
-      return place.setLocalPosition(changed(place.localPosition()));
+    case Property::Position: return place.setLocalPosition(changed(place.localPosition()));
     case Property::Scale:
       return place.setLocalScale(movement == Movement::scale ? Vec3{amount} : changed(place.localScale()));
-    case Property::Angle:
-      return place.setLocalEulerAngles(changed(place.localEulerAngles()));
-    case Property::None:
-      return;
+    case Property::Angle: return place.setLocalEulerAngles(changed(place.localEulerAngles()));
+    case Property::None: return;
   }
 }
 

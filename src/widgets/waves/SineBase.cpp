@@ -57,17 +57,13 @@ float SineBase::RadiansIn(float seconds) const { return period == 0 ? 0 : second
 float SineBase::WaveFunc(float radians) const {
   const float x = radians - kTurn * std::floor(radians / kTurn);
   switch (wave) {
-    case Wave::sine:
-      return std::sin(x);
+    case Wave::sine: return std::sin(x);
     case Wave::triangle:
       if (x <= kQuarterTurn) return x / kQuarterTurn;
       return x <= 3 * kQuarterTurn ? 2 - x / kQuarterTurn : x / kQuarterTurn - 4;
-    case Wave::sawtooth:
-      return x / kPi - 1;
-    case Wave::reverseSawtooth:
-      return 1 - x / kPi;
-    case Wave::square:
-      return x < kPi ? -1 : 1;
+    case Wave::sawtooth: return x / kPi - 1;
+    case Wave::reverseSawtooth: return 1 - x / kPi;
+    case Wave::square: return x < kPi ? -1 : 1;
   }
   return 0;
 }
