@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/level/CodePairs.h"
 #include "game/props/PropItem.h"
 
 namespace engine {
@@ -37,16 +38,19 @@ class PropCtrl final : public engine::Object {
   void RecycleAll();
 
   /// The bombs, not in use, that reach into an area. `rect` holds half the width and half the height.
-  std::vector<PropItem*> GetAllBombItemWithinRectangle(engine::Vec2 pos, engine::Vec2 rect) const;
-  std::vector<PropItem*> GetAllPropWithinCircle(engine::Vec3 pos, float radius) const;
-  /// Where the props are that are not in use.
+  Props GetAllBombItemWithinRectangle(engine::Vec2 pos, engine::Vec2 rect) const;
+  Props GetAllPropWithinCircle(engine::Vec3 pos, float radius) const;
+  /// The props that are not in use, and where they are.
+  Props IdleProps() const;
   std::vector<engine::Vec3> GetPropPosList() const;
 
   static bool IsBombType(E_PropType type);
   /// The picture of a hand-held prop; null for any other kind.
   static const engine::Sprite* GetSpriteByType(const engine::Atlas& atlas, E_PropType type);
   /// The HUD button of a hand-held prop; null for any other kind.
-  static engine::SceneObject* ButtonOf(E_PropType type);
+  static engine::Ref<engine::SceneObject> ButtonOf(E_PropType type);
+  /// The point of the board that lies under that button.
+  static engine::Vec3 ButtonInWorld(E_PropType type);
 
   /// Flies a box's prize from the board to its button, where it fires. It is kept when the button is busy or hidden.
   void GeneratePropByBox(E_PropType type, engine::Vec3 posBegin, const engine::Atlas& spriteAtlasProp);
@@ -55,7 +59,8 @@ class PropCtrl final : public engine::Object {
 
   /// After each new fruit: now and then a box drops with it, at most two a level.
   void CheckGeneratePropBox();
-  /// Reads the magic drop table: pairs of fruit code and chance in percent, as "101_5,203_10".
+  /// Reads the magic drop table: pairs of fruit code and chance in percent, as "101_5,203_10". Throws Error for a
+  /// malformed one.
   void GeneratePropDropData(std::string_view strDropProp);
   /// Gives each entry of that table its chance to drop a magic prop.
   void CheckGeneratePropDropItem();
@@ -73,5 +78,5 @@ class PropCtrl final : public engine::Object {
   Props mPropList;
   Props mBombList;
   int mBoxLeftNum = kBoxesPerLevel;
-  std::map<int, int> propDropInfo;  // fruit type to chance
+  std::map<int, CodePair> propDropInfo;  // by fruit type
 };

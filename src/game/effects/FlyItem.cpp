@@ -1,0 +1,20 @@
+#include "game/effects/FlyItem.h"
+
+#include "engine/ui/Canvas.h"
+#include "game/App.h"
+#include "game/scene/NodeRecordCtrl.h"
+
+namespace {
+
+constexpr float kLowestJump = 1;
+constexpr float kHighestJump = 2.5f;
+
+float HudScale() { return App::NodeRecordCtrl().canvasGame->scaleFactor(); }
+
+}  // namespace
+
+float UIFlyItem::CanvasScale() const { return HudScale(); }
+
+float FlyItem::CanvasScale() const { return HudScale(); }
+
+float FlyItem::DrawJumpHeight() const { return engine::Random().Real(kLowestJump, kHighestJump); }
