@@ -11,12 +11,12 @@ class EffectCtrl;
 class FruitItemCtrl;
 class GameCtrl;
 class GameData;
-class NodeRecordCtrl;
 class PropCtrl;
 class ThemeCtrl;
 class TimeRecord;
 class TipManager;
 class UIManager;
+struct NodeRecordCtrl;
 
 /// The game's start-up sequence, and the way to each of its services.
 namespace App {

@@ -102,6 +102,7 @@ class EdgeCollider final : public Collider {
   static void Describe(Fields<EdgeCollider>& fields);
 
   const std::vector<Vec2>& points() const { return mPoints; }
+  void setPoints(const std::vector<Vec2>& points) { Change(mPoints, points); }
   /// Half its thickness, in world units.
   float edgeRadius() const { return mEdgeRadius; }
   void setEdgeRadius(float radius) { Change(mEdgeRadius, radius); }

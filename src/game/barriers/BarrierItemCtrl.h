@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "game/barriers/BarrierFragileBase.h"
-#include "game/fruits/FruitItem.h"
 #include "game/level/CodePairs.h"
 
 using BarrierList = std::vector<engine::Ref<BarrierFragileBase>>;
@@ -23,8 +22,8 @@ class BarrierItemCtrl final : public engine::Object {
 
   /// After each new fruit: gives every entry of the drop table its chance, and drops a red bag when one is due.
   void CheckGenerateBarrierDropItem();
-  /// Hits, once each, the barriers that a fruit of the group comes within `radius` of.
-  void CheckFragileItemBroken(const FruitList& groupFruit, float radius);
+  /// Hits, once each, the barriers that one of a cleared group's places comes within `radius` of.
+  void CheckFragileItemBroken(const std::vector<engine::Vec3>& groupFruit, float radius);
 
   /// The barriers on the board, in hierarchy order.
   BarrierList GetAllBarrierFragileItem() const;

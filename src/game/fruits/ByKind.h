@@ -24,9 +24,10 @@ class ByKind {
     for (const auto& [typeId, list] : entries) all.insert(all.end(), list.begin(), list.end());
     return all;
   }
-  void Erase(int typeId, const auto& value) {
+  /// False when the kind's list did not hold it.
+  bool Erase(int typeId, const auto& value) {
     const auto found = std::ranges::find(entries, typeId, &Entry::first);
-    if (found != entries.end()) std::erase(found->second, value);
+    return found != entries.end() && std::erase(found->second, value) > 0;
   }
   void Clear() { entries.clear(); }
 

@@ -22,6 +22,8 @@ class FruitItemCtrl final : public engine::Object {
   S_FruitInfo GetFruitInfoByType(int type) const;
   static S_FruitInfo GetFruitInfo(int typeId) { return S_FruitInfo::Of(typeId); }
 
+  /// A point near the spawn area, at most `spread` from it each way.
+  static engine::Vec3 RandomSpawnPoint(engine::Vec2 spread = {1, 1});
   /// Drops a fruit of the mix from the spawn area.
   void GenerateFruitItem();
   /// Makes and counts a fruit of the code that the text holds.
@@ -81,7 +83,6 @@ class FruitItemCtrl final : public engine::Object {
   std::vector<int> typeIdArr;
 
  private:
-  S_FruitInfo Draw() const;
   void Count(int change);
 
   int mFruitTotalRate = 0;

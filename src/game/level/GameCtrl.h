@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "game/fruits/ByKind.h"
 #include "game/fruits/FruitItem.h"
 #include "game/level/S_TaskInfo.h"
 
@@ -54,7 +55,7 @@ class GameCtrl final : public engine::Object {
   static engine::Color GetColorByType(int type);
   static engine::Color GetColorSurfaceByType(int type);
 
-  // Taps, clearing and juice (GameCtrlClearing.cpp)
+  // Taps, clearing and refills (GameCtrlClearing.cpp)
 
   /// Clears the tapped fruit's group, with routines on `host`.
   void HandleClick_fruitItem(engine::Behaviour& host, engine::SceneObject& tapped);
@@ -68,13 +69,15 @@ class GameCtrl final : public engine::Object {
                                  float delay);
   /// Hits each barrier as a bomb does.
   void BarrierFragileHited(const std::vector<engine::Ref<BarrierFragileBase>>& barriers);
-  /// Sends a drop to the cup, where it counts for the order of that index.
-  void FruitJuice(engine::Color color, engine::Vec3 start, engine::SceneObject& cup, int taskIndex);
   /// Tops the board up with new fruits.
   void CheckGenerateFruitItem();
   /// The size of the last tapped group if it made a combo, else -1.
   int comboIndex() const { return mComboIndex; }
 
+  // Juice and other things that fly (GameCtrlFlights.cpp)
+
+  /// Sends a drop to the cup, where it counts for the order of that index.
+  void FruitJuice(engine::Color color, engine::Vec3 start, engine::SceneObject& cup, int taskIndex);
   /// Plays a pooled effect that returns by itself.
   void PlayParticleByBhv(std::string_view poolKey, engine::SceneObject* parent, engine::Vec3 position, float scale = 1);
   /// The length of the straight lines between the points.
@@ -113,7 +116,8 @@ class GameCtrl final : public engine::Object {
   void LoadLevel(const CSVLevel& row);
   void Burst(FruitItem& fruit, int taskIndex);
   void ReceiveDrop(engine::SceneObject& cup, int taskIndex);
-  engine::Routine GenerateFruitItemByInterval(std::vector<std::vector<S_FruitInfo>> batches);
+  engine::Routine GenerateFruitItemByInterval(ByKind<S_FruitInfo> drawn);
+  void FireNextBomb();
   void ClearWhatIsLeft();
   void PassLevel();
 

@@ -25,7 +25,6 @@ class CupItem final : public engine::Behaviour {
  private:
   void OnCreate() override;
   void OnUpdate() override;
-  void Splash();
 
   engine::Ref<engine::ParticleSystem> splash;
   engine::Ref<engine::Animator> mAor;

@@ -1,0 +1,27 @@
+#include "game/CoroutineCtrl.h"
+
+#include "game/App.h"
+#include "game/pools/EasyPoolMgr.h"
+
+using namespace engine;
+
+void CoroutineCtrl::Add(Behaviour& host, std::string_view poolKey, SceneObject& object) {
+  hosts[host.handle()][std::string(poolKey)].emplace_back(object);
+}
+
+void CoroutineCtrl::Remove(Behaviour& host, std::string_view poolKey, SceneObject& object) {
+  const auto borrowed = hosts.find(host.handle());
+  if (borrowed == hosts.end()) return;
+  if (std::erase(borrowed->second[std::string(poolKey)], &object) > 0) App::EasyPoolMgr()->PutTarget(poolKey, &object);
+}
+
+void CoroutineCtrl::Clear(Behaviour& host) {
+  host.StopAllRoutines();
+  const auto borrowed = hosts.extract(host.handle());
+  if (!borrowed) return;
+  for (const auto& [poolKey, objects] : borrowed.mapped()) {
+    for (SceneObject* object : objects) {
+      if (object) App::EasyPoolMgr()->PutTarget(poolKey, object);
+    }
+  }
+}
