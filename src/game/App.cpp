@@ -4,7 +4,6 @@
 #include "foundation/tables/ConfigManager.h"
 #include "foundation/windows/UIManager.h"
 #include "game/CoroutineCtrl.h"
-#include "game/scene/NodeRecordCtrl.h"
 #include "game/barriers/BarrierItemCtrl.h"
 #include "game/effects/AmnCommon.h"
 #include "game/effects/EffectCtrl.h"
@@ -15,12 +14,13 @@
 #include "game/props/PropCtrl.h"
 #include "game/save/DataManager.h"
 #include "game/save/TimeRecord.h"
+#include "game/scene/NodeRecordCtrl.h"
 #include "game/themes/ThemeCtrl.h"
 #include "game/tips/TipManager.h"
-#include "reward/hub/RBManager.h"
-#include "reward/economy/FRBManager.h"
 #include "reward/economy/FRBDataManager.h"
+#include "reward/economy/FRBManager.h"
 #include "reward/economy/FRBManagerServer.h"
+#include "reward/hub/RBManager.h"
 
 using namespace RBSDKWrapper;
 

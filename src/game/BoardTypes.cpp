@@ -10,7 +10,7 @@
 #include "game/stall/Customer.h"
 #include "game/stall/FruitJuice.h"
 #include "game/stall/UICupItem.h"
-#include "game/stall/ViewAnchor.h"
+#include "game/stall/ViewFit.h"
 #include "game/themes/Container.h"
 #include "game/themes/Theme.h"
 
@@ -18,5 +18,5 @@ void RegisterBoardTypes(engine::TypeRegistry& types) {
   types.Add<Game, SpriteClick, FruitItem, Theme, Container>();
   types.Add<BarrierFragileItem, BarrierJuicer, BarrierMagicItem, BarrierRedBag, ItemUnshelled>();
   types.Add<BarrierGroup, BarrierHardItem>();
-  types.Add<BhvColorAllInOne, CupItem, Customer, FruitJuice, UICupItem, ViewAnchor>();
+  types.Add<BhvColorAllInOne, CupItem, Customer, FruitJuice, UICupItem, ViewAnchor, ViewCover>();
 }

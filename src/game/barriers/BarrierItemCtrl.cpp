@@ -1,14 +1,14 @@
 #include "game/barriers/BarrierItemCtrl.h"
 
 #include "game/App.h"
-#include "game/scene/NodeRecordCtrl.h"
-#include "game/save/DataManager.h"
 #include "game/barriers/BarrierKinds.h"
 #include "game/fruits/FruitItemCtrl.h"
 #include "game/pools/E_EasyPollType.h"
 #include "game/pools/EasyPoolMgr.h"
-#include "reward/hub/RBManager.h"
+#include "game/save/DataManager.h"
+#include "game/scene/NodeRecordCtrl.h"
 #include "reward/economy/FRBManagerServer.h"
+#include "reward/hub/RBManager.h"
 
 using namespace engine;
 using namespace RBSDKWrapper;

@@ -4,12 +4,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/App.h"
-#include "game/scene/NodeRecordCtrl.h"
 #include "game/barriers/BarrierItemCtrl.h"
 #include "game/fruits/FruitItemCtrl.h"
 #include "game/level/GameCtrl.h"
 #include "game/pools/E_EasyPollType.h"
 #include "game/pools/EasyPoolMgr.h"
+#include "game/scene/NodeRecordCtrl.h"
 #include "game/themes/Theme.h"
 #include "widgets/sprites/BhvAtlasFrame.h"
 
@@ -35,7 +35,8 @@ void PlayOpening(SceneObject* parent, Vec3 position) {
 
 /// Sends a spark that turns the fruit into the kind `typeId`, unless something else has claimed it by then.
 void SendSpark(Vec3 start, FruitRef fruit, int typeId) {
-  SceneObject& spark = *App::EasyPoolMgr()->GetTarget(E_EasyPollType::Particle_BarrierMagic, App::NodeRecordCtrl().themeRoot, start);
+  SceneObject& spark =
+      *App::EasyPoolMgr()->GetTarget(E_EasyPollType::Particle_BarrierMagic, App::NodeRecordCtrl().themeRoot, start);
   ParticleSystem& particles = *spark.Get<ParticleSystem>();
   particles.startColor = GameCtrl::GetColorByType(FruitTypeOf(typeId)) + kSparkGlow;
   particles.Play();
@@ -89,7 +90,8 @@ void BarrierJuicer::RefreshWaterColor() {
 
 void BarrierJuicer::RefreshSprite() {
   const auto hitsLeft = static_cast<std::size_t>(brokenTimes());
-  if (hitsLeft < spriteBrokenArr.size() && spriteBrokenArr[hitsLeft]) spriteCircle->setSprite(spriteBrokenArr[hitsLeft]);
+  if (hitsLeft < spriteBrokenArr.size() && spriteBrokenArr[hitsLeft])
+    spriteCircle->setSprite(spriteBrokenArr[hitsLeft]);
 }
 
 void BarrierJuicer::HandleBroken() {

@@ -2,10 +2,10 @@
 
 #include "engine/tween/Tween.h"
 #include "game/App.h"
-#include "game/scene/NodeRecordCtrl.h"
 #include "game/level/CodePairs.h"
 #include "game/pools/E_EasyPollType.h"
 #include "game/pools/EasyPoolMgr.h"
+#include "game/scene/NodeRecordCtrl.h"
 
 using namespace engine;
 

@@ -109,7 +109,8 @@ ByKind<Vec3> FruitItemCtrl::GetAllFruitPosBySort() const {
 }
 
 void FruitItemCtrl::SortByOriginPos(FruitList& group, Vec3 posOrigin) {
-  std::ranges::stable_sort(group, {}, [=](const FruitRef& fruit) { return glm::distance(fruit->position(), posOrigin); });
+  std::ranges::stable_sort(group, {},
+                           [=](const FruitRef& fruit) { return glm::distance(fruit->position(), posOrigin); });
 }
 
 Vec3 FruitItemCtrl::GetOriginPos(const FruitList& group) {

@@ -3,9 +3,9 @@
 #include "engine/particles/ParticleSystem.h"
 #include "foundation/events/GlobalEvent.h"
 #include "game/App.h"
-#include "game/scene/NodeRecordCtrl.h"
-#include "game/save/DataManager.h"
 #include "game/level/GameCtrl.h"
+#include "game/save/DataManager.h"
+#include "game/scene/NodeRecordCtrl.h"
 #include "game/stall/Customer.h"
 
 using namespace engine;

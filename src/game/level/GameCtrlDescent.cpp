@@ -1,10 +1,10 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "game/App.h"
-#include "game/scene/NodeRecordCtrl.h"
 #include "game/barriers/BarrierFragileBase.h"
 #include "game/fruits/FruitItemCtrl.h"
 #include "game/level/GameCtrl.h"
+#include "game/scene/NodeRecordCtrl.h"
 #include "game/themes/Theme.h"
 #include "game/themes/ThemeCtrl.h"
 

@@ -2,11 +2,11 @@
 #include "engine/tween/Tween.h"
 #include "foundation/events/GlobalEvent.h"
 #include "game/App.h"
-#include "game/scene/NodeRecordCtrl.h"
 #include "game/effects/BhvParticle.h"
 #include "game/level/GameCtrl.h"
 #include "game/pools/E_EasyPollType.h"
 #include "game/pools/EasyPoolMgr.h"
+#include "game/scene/NodeRecordCtrl.h"
 #include "game/stall/CupItem.h"
 
 using namespace engine;
@@ -36,7 +36,8 @@ void Dye(SceneObject& drop, Color color) {
 }  // namespace
 
 void GameCtrl::FruitJuice(Color color, Vec3 start, SceneObject& cup, int taskIndex) {
-  SceneObject& drop = *App::EasyPoolMgr()->GetTarget(E_EasyPollType::FruitJuice1, App::NodeRecordCtrl().fruitContainer, start);
+  SceneObject& drop =
+      *App::EasyPoolMgr()->GetTarget(E_EasyPollType::FruitJuice1, App::NodeRecordCtrl().fruitContainer, start);
   Dye(drop, color);
 
   const std::vector<Vec3> path = BentPath(start, cup.Get<CupItem>()->trsSurface->transform().position());

@@ -5,7 +5,6 @@
 #include "foundation/windows/UIManager.h"
 #include "game/App.h"
 #include "game/E_AudioType.h"
-#include "game/scene/NodeRecordCtrl.h"
 #include "game/barriers/BarrierItemCtrl.h"
 #include "game/fruits/FruitItemCtrl.h"
 #include "game/level/GameCtrl.h"
@@ -14,6 +13,7 @@
 #include "game/pools/EasyPoolMgr.h"
 #include "game/props/PropCtrl.h"
 #include "game/props/PropItem.h"
+#include "game/scene/NodeRecordCtrl.h"
 #include "game/themes/Theme.h"
 #include "game/windows/UIPassLvAmn.h"
 #include "reward/controllers/RBCtrl.h"
@@ -40,7 +40,8 @@ float TrailStartHeight() {
 
 /// Sends a trail that turns into a bomb at `aim`, and gives the seconds of its flight.
 float SendTrail(float startHeight, Vec3 aim) {
-  SceneObject& trail = *App::EasyPoolMgr()->GetTarget(E_EasyPollType::Particle_Trail, App::NodeRecordCtrl().themeRoot, {0, startHeight, 0});
+  SceneObject& trail = *App::EasyPoolMgr()->GetTarget(E_EasyPollType::Particle_Trail, App::NodeRecordCtrl().themeRoot,
+                                                      {0, startHeight, 0});
 
   const auto land = [&trail, aim] {
     App::AudioManager().Play(E_AudioType::OverLight);

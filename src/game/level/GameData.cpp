@@ -2,13 +2,13 @@
 
 #include "foundation/events/GlobalEvent.h"
 #include "game/App.h"
-#include "game/save/DataManager.h"
 #include "game/props/E_PropType.h"
+#include "game/save/DataManager.h"
 #include "game/save/TimeRecord.h"
-#include "reward/hub/RBManager.h"
-#include "reward/economy/FRBManager.h"
 #include "reward/economy/FRBDataManager.h"
+#include "reward/economy/FRBManager.h"
 #include "reward/events/RBEventManager.h"
+#include "reward/hub/RBManager.h"
 
 using namespace engine;
 using namespace DaxEvents;

@@ -2,7 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "game/effects/BhvParticle.h"
-#include "game/stall/ViewAnchor.h"
+#include "game/stall/ViewFit.h"
 #include "widgets/sprites/BhvAtlasFrame.h"
 
 using namespace engine;
@@ -26,7 +26,7 @@ void Customer::Describe(Fields<Customer>& fields) {
 }
 
 void Customer::OnCreate() {
-  xInit = ViewAnchor::HalfView().x + roleWidth / 2;
+  xInit = HalfView().x + roleWidth / 2;
   xEnd = -xInit;
 }
 

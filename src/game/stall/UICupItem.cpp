@@ -32,7 +32,7 @@ void UICupItem::Init(S_TaskInfo taskInfo) {
 }
 
 void UICupItem::CupDirty(S_TaskInfo taskInfo) {
-  if (taskInfo.typeId == typeId) txtNum->setValue(fmt::format("X{}", taskInfo.leftNum));
+  if (taskInfo.typeId == typeId) txtNum->setText(fmt::format("X{}", taskInfo.leftNum));
 }
 
 void UICupItem::ActiveFruitItem(bool isActive) {

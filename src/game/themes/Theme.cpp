@@ -2,10 +2,10 @@
 
 #include "foundation/math/TranformExtend.h"
 #include "game/App.h"
-#include "game/scene/NodeRecordCtrl.h"
 #include "game/barriers/BarrierItemCtrl.h"
 #include "game/fruits/FruitItemCtrl.h"
 #include "game/level/GameCtrl.h"
+#include "game/scene/NodeRecordCtrl.h"
 
 using namespace engine;
 

@@ -7,8 +7,8 @@
 #include "foundation/math/TranformExtend.h"
 #include "foundation/text/StringExtentions.h"
 #include "game/App.h"
-#include "game/scene/NodeRecordCtrl.h"
 #include "game/barriers/BarrierKinds.h"
+#include "game/scene/NodeRecordCtrl.h"
 #include "game/themes/Theme.h"
 
 using namespace engine;

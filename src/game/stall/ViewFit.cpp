@@ -1,4 +1,6 @@
-#include "game/stall/ViewAnchor.h"
+#include "game/stall/ViewFit.h"
+
+#include "engine/render/SpriteRenderer.h"
 
 using namespace engine;
 
@@ -9,13 +11,19 @@ constexpr Vec2 kSmallestHalfView{5.4f, 9.6f};
 
 }  // namespace
 
-void ViewAnchor::Describe(Fields<ViewAnchor>& fields) { fields.Add("edge", &ViewAnchor::edge); }
-
-Vec2 ViewAnchor::HalfView() {
+Vec2 HalfView() {
   const float aspect = Screen().aspect();
   return glm::max(kSmallestHalfView, {kSmallestHalfView.y * aspect, kSmallestHalfView.x / aspect});
 }
 
+void ViewAnchor::Describe(Fields<ViewAnchor>& fields) { fields.Add("edge", &ViewAnchor::edge); }
+
 void ViewAnchor::OnCreate() {
   transform().setLocalPosition(transform().localPosition() + Vec3{edge * (HalfView() - kSmallestHalfView), 0});
+}
+
+void ViewCover::Describe(Fields<ViewCover>& fields) { fields.Add("margin", &ViewCover::margin); }
+
+void ViewCover::OnCreate() {
+  transform().setLocalScale(2 * (HalfView().x + margin) / object().Get<SpriteRenderer>()->size().x);
 }
