@@ -55,7 +55,8 @@ TEST_F(Clips, EffectsAreDistinctEvenlyLoudAndFreeOfClippingAndClicks) {
     EXPECT_THAT(std::ranges::max(Levels(samples, 0.15)), AllOf(Gt(-25), Lt(-15)));
     EXPECT_LT(Peak(samples), 0.85f);
     EXPECT_LT(std::abs(samples.front()) + std::abs(samples.back()), 0.001f);
-    EXPECT_GT(Peak(std::span(samples).first(kRate / 5)), 0.01f) << "it lags behind what it stands for";
+    EXPECT_GT(Peak(std::span(samples).first(std::min<std::size_t>(samples.size(), kRate / 5))), 0.01f)
+        << "it lags behind what it stands for";
     EXPECT_TRUE(seen.insert(samples).second);
   }
 }
