@@ -1,5 +1,18 @@
 #include "reward/RewardTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "reward/controllers/FRBServerCtrl.h"
+#include "reward/controllers/RBCtrl.h"
+#include "reward/dialogs/UIAlertOpen.h"
+#include "reward/effects/RBBhvParticle.h"
+#include "reward/effects/UIRBFlyItem.h"
+#include "reward/tips/UIAdLoadingTip.h"
+#include "reward/tips/UIRBMsgTip.h"
+#include "reward/tips/UIRBTipsCtr.h"
 
-void RegisterRewardTypes(engine::TypeRegistry&) {}
+void RegisterRewardTypes(engine::TypeRegistry& types) {
+  types.Add<RBSDKWrapper::RBCtrl, RBSDKWrapper::FRBServerCtrl>();
+  types.Add<UIAlertOpen>();
+  types.Add<RBBhvParticle, UIRBFlyItem>();
+  types.Add<UIAdLoadingTip, UIRBMsgTip, UIRBTipsCtr>();
+}

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "reward/events/RBEventManager.h"
+#include "reward/hub/RBManager.h"
 #include "sdk_bridge/platform/QorRewardBridge.h"
 #include "sdk_bridge/records/SdkText.h"
 
@@ -16,6 +18,9 @@ using QOR::QorHB;
 namespace {
 
 constexpr int kPlainVideo = 0;
+constexpr int kOrdinaryEntrance = 0;
+constexpr int kDoubleRewardEntrance = 1;
+constexpr int kWithdrawEntrance = 2;
 constexpr int kQrPictureSide = 300;
 constexpr float kMillisPerHour = 3'600'000;
 
@@ -36,9 +41,13 @@ void ReportMoney(const MoneyCallback& callback, double current, double total) {
 
 }  // namespace
 
-int QORGetHBManager::VideoEntrance() { return 0; }
+int QORGetHBManager::VideoEntrance() {
+  using namespace RBSDKWrapper;
+  if (RBManager::I().IsTargetAd(RBAdType::WithDraw_AdGain)) return kWithdrawEntrance;
+  return RBManager::I().IsTargetAd(RBEvents::RedBagGain_Double) ? kDoubleRewardEntrance : kOrdinaryEntrance;
+}
 
-void QORGetHBManager::RaiseRefreshAd() {}
+void QORGetHBManager::RaiseRefreshAd() { RBSDKWrapper::RBEventManager::Dispatcher(RBSDKWrapper::RBEvents::RefreshAd); }
 
 std::optional<RewardRateConfig> QORGetHBManager::GetRewardConfig() {
   const std::string text = QorHB::GetRewardConfig();
@@ -63,7 +72,7 @@ void QORGetHBManager::ShowVideoAd(ResultCallback callback) {
 
 void QORGetHBManager::ShowCoinVideoAd(int adType, CoinVideoCallback callback) {
   onCoinVideoCallback = std::move(callback);
-  Log(fmt::format("是否到达最大视频次数{}", IsBeyondMax() ? "True" : "False"));
+  Log(fmt::format("是否到达最大视频次数{}", TrueOrFalse(IsBeyondMax())));
   QorHB::PlayVideoAd(adType, VideoEntrance());
 }
 

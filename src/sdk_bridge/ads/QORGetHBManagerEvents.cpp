@@ -26,7 +26,6 @@ std::string JsonOrNull(const std::optional<Record>& record) {
   return record ? engine::ToJson(*record) : "null";
 }
 
-const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 

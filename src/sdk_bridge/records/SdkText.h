@@ -13,6 +13,8 @@ bool HasSaneSize(std::string_view text);
 /// {"key":array}, as a record expects the SDK's bare lists.
 std::string WrapList(std::string_view key, std::string_view array);
 void LogUnreadable(std::string_view text);
+/// A flag as the log writes it.
+constexpr std::string_view TrueOrFalse(bool value) { return value ? "True" : "False"; }
 
 /// The record in a text from the SDK. An empty text is no record; nor is an unreadable one, which is logged.
 template <class Record>

@@ -1,0 +1,46 @@
+#include "reward/controllers/FRBServerCtrl.h"
+
+#include "engine/reflect/Enum.h"
+#include "foundation/singletons/Singleton.h"
+#include "reward/economy/FRBManagerServer.h"
+#include "reward/events/RBEventManager.h"
+
+namespace RBSDKWrapper {
+
+using namespace engine;
+
+void FRBServerCtrl::Describe(Fields<FRBServerCtrl>& fields) {
+  fields.Add("isSignPopUp", &FRBServerCtrl::isSignPopUp);
+}
+
+Ref<FRBServerCtrl> FRBServerCtrl::I() { return DaxUtils::InstanceSlot<FRBServerCtrl>(); }
+
+void FRBServerCtrl::OnCreate() { DaxUtils::InstanceSlot<FRBServerCtrl>() = this; }
+
+void FRBServerCtrl::OnEnable() {
+  if (!FRBManagerServer::I().isOpen) return;
+  RBEventManager::Addlistener(RBEvents::FRBServer_RedPackerReward_Dirty, this, &FRBServerCtrl::OnRedPackerRewardDirty);
+}
+
+void FRBServerCtrl::OnDisable() {
+  RBEventManager::Removelistener(RBEvents::FRBServer_RedPackerReward_Dirty, this,
+                                 &FRBServerCtrl::OnRedPackerRewardDirty);
+}
+
+void FRBServerCtrl::OnStart() {
+  FRBManagerServer& server = FRBManagerServer::I();
+  if (!server.isOpen) return;
+  server.GetSignTask4Vexo();
+  server.GetRedPacketWithdrawalItems();
+}
+
+void FRBServerCtrl::OnRedPackerRewardDirty() {
+  Log("OnRedPackerRewardDirty: enter begin");
+  if (!FRBManagerServer::I().IsGainRedPacketReward()) return;
+  const E_FRBServerState reason = FRBManagerServer::I().rewardState;
+  Log("OnRedPackerRewardDirty: enter : " + EnumName(reason));
+  if (reason == E_FRBServerState::Ad) RBEventManager::Dispatcher(RBEvents::FRBServer_RedPackerReward_Ad_Show);
+  if (reason == E_FRBServerState::Turntable) RBEventManager::Dispatcher(RBEvents::FRBExtraGainRB_DataChange);
+}
+
+}  // namespace RBSDKWrapper

@@ -1,0 +1,169 @@
+#include "reward/controllers/RBCtrl.h"
+
+#include <algorithm>
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "foundation/queue/CoroutineQueue.h"
+#include "foundation/sound/AudioManager.h"
+#include "foundation/windows/UIManager.h"
+#include "game/E_AudioType.h"
+#include "game/save/TimeRecord.h"
+#include "reward/economy/FRBDataManager.h"
+#include "reward/economy/FRBManagerServer.h"
+#include "reward/events/RBEventManager.h"
+#include "reward/hub/RBManager.h"
+#include "reward/tips/UIAdLoadingTip.h"
+#include "reward/tips/UIRBTipsCtr.h"
+
+namespace RBSDKWrapper {
+
+using namespace engine;
+
+namespace {
+
+/// Before the HUD, which enters its anchors here and reads the switches that this controller refreshes.
+constexpr int kStartOrder = -10;
+
+constexpr std::string_view kFlyItemPool = "uiRBFlyItem";
+constexpr int kMostEmitters = 5;
+constexpr int kFewestCoins = 8;
+constexpr int kMostCoins = 14;
+constexpr float kNearestBurst = 50;
+constexpr float kFarthestBurst = 200;
+constexpr float kFlightTime = 1;
+
+constexpr float kFadeOutTime = 0.01f;
+constexpr float kFadeInTime = 0.5f;
+
+void RefreshBalance(E_FlyItemTag tag) {
+  if (tag == E_FlyItemTag::RB) RBEventManager::Dispatcher(RBEvents::RB_Refresh);
+  if (tag != E_FlyItemTag::FRB) return;
+  Log("RBCtrl: FlyItem");
+  RBEventManager::Dispatcher(RBEvents::FRB_Refresh);
+}
+
+void FadeImage(const SceneObject& object, float alpha, float seconds) {
+  if (auto* image = object.Get<Image>()) tween::Fade(*image, alpha, seconds);
+}
+
+Routine ShowLater(Ref<SceneObject> target, float seconds) {
+  co_await Seconds(seconds);
+  target->SetActive(true);
+  FadeImage(*target, 1, kFadeInTime);
+}
+
+void AskForServerReward() {
+  FRBManagerServer& server = FRBManagerServer::I();
+  if (!server.isOpen) return;
+  server.rewardState = E_FRBServerState::Ad;
+  server.GetRedPacketReward();
+}
+
+void ShowRealReward() {
+  const auto& change = RBManager::I().coinsChangeData;
+  // A video that paid red packets alone has its window opened by the server's answer.
+  if (change && change->number == 0 && !FRBManagerServer::I().IsGainRedPacketReward()) {
+    UIRBTipsCtr::ShowMsg(UIRBTipsCtr::kTryAgainLater);
+    DaxUtils::CoroutineQueue::Instance().Resume();
+  }
+}
+
+}  // namespace
+
+void RBCtrl::Describe(Fields<RBCtrl>& fields) {
+  fields.Add("trsEffectRoot", &RBCtrl::trsEffectRoot)
+      .Add("canvasGame", &RBCtrl::canvasGame)
+      .Add("passLvPopUpRedBagState", &RBCtrl::passLvPopUpRedBagState)
+      .Add("passLvPopUpState", &RBCtrl::passLvPopUpState)
+      .Add("isCardAdEnable", &RBCtrl::isCardAdEnable)
+      .Add("rbConstOpenIntervalPg", &RBCtrl::rbConstOpenIntervalPg)
+      .StartOrder(kStartOrder);
+}
+
+Ref<RBCtrl> RBCtrl::I() { return DaxUtils::InstanceSlot<RBCtrl>(); }
+
+void RBCtrl::OnCreate() {
+  DaxUtils::InstanceSlot<RBCtrl>() = this;
+  if (!RBManager::I().isOpen) return;
+  RBManager::I().ToF();
+  RBManager::I().RefreshDensityCfg();
+}
+
+void RBCtrl::OnEnable() {
+  if (!RBManager::I().isOpen) return;
+  RBEventManager::Addlistener(RBEvents::ADRBSucc, this, &RBCtrl::ADShow_RedBag);
+  RBEventManager::Addlistener(RBEvents::AdLoadingState, this, &RBCtrl::AdLoadingState);
+}
+
+void RBCtrl::OnDisable() {
+  RBEventManager::Removelistener(RBEvents::ADRBSucc, this, &RBCtrl::ADShow_RedBag);
+  RBEventManager::Removelistener(RBEvents::AdLoadingState, this, &RBCtrl::AdLoadingState);
+}
+
+void RBCtrl::OnStart() {
+  poolFactory = PoolFactory(object(), "Pool");
+  poolFactory.CreatePool(kFlyItemPool, 1);
+  if (!RBManager::I().isOpen) return;
+  RBManager::I().FristRequestWithdrawData([] { RBEventManager::Dispatcher(RBEvents::RequestWithDrawTaskState_Succ); });
+}
+
+void RBCtrl::OnUpdate() {
+  CountDownCardAd();
+  TimeRecord::I().CheckSave();
+  FRBDataManager::I().CheckSave();
+}
+
+void RBCtrl::CountDownCardAd() {
+  if (isCardAdEnable) return;
+  cardAdInterval -= Time().delta();
+  if (cardAdInterval > 0) return;
+  isCardAdEnable = true;
+  cardAdInterval = kCardAdCoolDown;
+}
+
+void RBCtrl::setRbConstOpenInterval(int steps) {
+  const int cap = std::max(RBManager::I().GetDensityCfgByType(RBManager::E_DensityType::OpenRB), 0);
+  mRBConstrOpenInterval = std::clamp(steps, 0, cap);
+  rbConstOpenIntervalPg = cap > 0 ? static_cast<float>(mRBConstrOpenInterval) / static_cast<float>(cap) : 1;
+  RBEventManager::Dispatcher(RBEvents::RBConstOpenRBPg_Dirty);
+}
+
+void RBCtrl::ADShow_RedBag() {
+  if (!object().activeInHierarchy() || !RBManager::I().IsRBAd()) return;
+  RBManager::I().isOpen ? ShowRealReward() : AskForServerReward();
+}
+
+void RBCtrl::AdLoadingState(bool isLoading) {
+  const Ref tip = UIManager::Instance()->GetWindow<UIAdLoadingTip>(isLoading);
+  isLoading ? tip->Open() : tip->Close();
+}
+
+void RBCtrl::FlyItem(Vec3 posBegin, Vec3 posEnd, SceneObject* parent, const Sprite* sprite,
+                     UIRBFlyItem::SpawnType spawnType, E_FlyItemTag flyTag) {
+  SceneObject* host = poolFactory.GetObjectFromPool(kFlyItemPool, kMostEmitters);
+  if (!host) return;
+  host->SetParent(parent, Keep::Local);
+  host->transform().setLocalPosition(Vec3{0});
+
+  const Ref emitter = host->Get<UIRBFlyItem>();
+  emitter->spawnType = spawnType;
+  emitter->radiusMin = kNearestBurst;
+  emitter->radiusMax = kFarthestBurst;
+  emitter->onActEnd = {this, [flyTag](SceneObject&) { RefreshBalance(flyTag); }};
+  emitter->onFinished = {this, [this, emitter] { PutTarget(kFlyItemPool, emitter->object()); }};
+  emitter->ShowPicture(sprite);
+  AudioManager::Instance().Play(E_AudioType::CoinFly, 1, true);
+  emitter->Emit(posBegin, posEnd, Random().Int(kFewestCoins, kMostCoins + 1), kFlightTime);
+}
+
+void RBCtrl::PutTarget(std::string_view poolName, SceneObject& goTarget) { poolFactory.PutObject(&goTarget, poolName); }
+
+void RBCtrl::DelayShowObject(Behaviour& host, SceneObject& goTarget, float dt) {
+  goTarget.SetActive(false);
+  FadeImage(goTarget, 0, kFadeOutTime);
+  host.StartRoutine(ShowLater(goTarget, dt));
+}
+
+}  // namespace RBSDKWrapper

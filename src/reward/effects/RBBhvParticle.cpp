@@ -1,0 +1,7 @@
+#include "reward/effects/RBBhvParticle.h"
+
+#include "reward/controllers/RBCtrl.h"
+
+void RBBhvParticle::ReturnToPool(const std::string& poolName) {
+  RBSDKWrapper::RBCtrl::I()->PutTarget(poolName, object());
+}

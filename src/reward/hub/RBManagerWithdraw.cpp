@@ -1,0 +1,130 @@
+#include <algorithm>
+
+#include "foundation/queue/CoroutineQueue.h"
+#include "reward/economy/FRBManager.h"
+#include "reward/economy/FRBManagerServer.h"
+#include "reward/economy/Money.h"
+#include "reward/events/RBEventManager.h"
+#include "reward/hub/RBManager.h"
+#include "reward/hub/Sdk.h"
+#include "reward/tips/UIRBTipsCtr.h"
+#include "sdk_bridge/wechat/WeChatDataManager.h"
+
+namespace RBSDKWrapper {
+
+using namespace engine;
+using namespace DaxNative::Ads;
+
+namespace {
+
+using Items = std::vector<WithDrawJsonMissionData>;
+
+/// The smallest withdrawal while the SDK has named none, in cents.
+constexpr int kDefaultMinimum = 50;
+
+Items OfType(Items items, int itemType) {
+  std::erase_if(items, [itemType](const WithDrawJsonMissionData& item) { return item.itemType != itemType; });
+  return items;
+}
+
+bool IsCheaperAndAvailable(const WithDrawJsonMissionData& item, int cents) {
+  return item.curMoney < cents && item.remainTimes > 0;
+}
+
+}  // namespace
+
+void RBManager::FristRequestWithdrawData(Callback<> callback) {
+  const auto onItems = [this, callback] {
+    RecordVirtualItems();
+    callback();
+  };
+  RequestTxRecord({this, [this, onItems] { RequestWithDrawTaskState({this, onItems}); }});
+}
+
+void RBManager::RecordVirtualItems() {
+  const Items items = isOpen ? Items{} : GetWithDrawListDataFalse();
+  for (const WithDrawJsonMissionData& item : items) FRBManagerServer::I().RecordWithdrawData_false(item);
+  FRBManager::I().isSpecial = !items.empty();
+}
+
+void RBManager::RequestWithDrawTaskState(Callback<> callback) {
+  const auto onAnswer = [callback](bool, const WithDrawMissionData& items) {
+    WeChatDataManager::withDrawMissionData() = items;
+    callback();
+  };
+  Sdk().GetWithDrawTaskState({this, onAnswer});
+}
+
+const Items& RBManager::GetWithDrawListData() const { return WeChatDataManager::withDrawMissionData().datas; }
+
+Items RBManager::GetWithDrawListDataTrue() const { return OfType(GetWithDrawListData(), kRealItem); }
+
+Items RBManager::GetWithDrawListDataFalse() const { return OfType(GetWithDrawListData(), kVirtualItem); }
+
+int RBManager::GetMinimumWithdrawMoney() const {
+  const Items items = GetWithDrawListDataTrue();
+  int least = items.empty() ? kDefaultMinimum : items.front().curMoney;
+  for (const WithDrawJsonMissionData& item : items) {
+    if (IsCheaperAndAvailable(item, least)) least = item.curMoney;
+  }
+  return least;
+}
+
+bool RBManager::IsMinimumWithdrawMoney(int cents) const {
+  return std::ranges::none_of(GetWithDrawListDataTrue(),
+                              [cents](const auto& item) { return IsCheaperAndAvailable(item, cents); });
+}
+
+void RBManager::RequestTxRecord(Callback<> callback) {
+  const auto onAnswer = [this, callback](const TxRecordMissionData& records) {
+    WeChatDataManager::txRecordmissionData() = records;
+    CheckShowQQInfo();
+    callback();
+  };
+  Sdk().GetTxRecord({this, onAnswer});
+}
+
+const std::vector<TxRecordData>& RBManager::GetTxRecordData() const {
+  return WeChatDataManager::txRecordmissionData().data;
+}
+
+bool RBManager::IsWithdrawTargetMoney(int cents) const {
+  return std::ranges::count(GetTxRecordData(), cents, &TxRecordData::money) > 0;
+}
+
+void RBManager::CheckShowQQInfo() {
+  isShowQQ |= std::ranges::any_of(GetTxRecordData(), [](const auto& record) { return record.money >= kCentsPerYuan; });
+}
+
+int RBManager::GetMinTxAmount() const { return Sdk().GetMinTxAmount(); }
+
+void RBManager::TxAll(Callback<> callback) {
+  txAllRecord = money();
+  const auto onAnswer = [this, callback](bool success, const std::string& message) {
+    if (SettleWithdrawal(success, message)) return callback();
+    DaxUtils::CoroutineQueue::Instance().Resume();
+  };
+  Sdk().TxAll({this, onAnswer});
+}
+
+void RBManager::WxWithDraw(Callback<> callback, int moneyFen, int type) {
+  const auto onAnswer = [this, callback](bool success, const std::string& message) {
+    if (SettleWithdrawal(success, message)) callback();
+  };
+  Sdk().WxWithDraw({this, onAnswer}, moneyFen, type);
+}
+
+bool RBManager::SettleWithdrawal(bool success, const std::string& message) {
+  if (!success) {
+    UIRBTipsCtr::ShowMsg(message.empty() ? "红包排队中，请稍后重试~" : message);
+    return false;
+  }
+  if (coinsChangeData) {
+    coinsChangeData->totalNumber = Sdk().GetCoins();
+    coinsChangeData->totalAmount = Sdk().GetCoinsTotal();
+  }
+  RBEventManager::Dispatcher(RBEvents::WithDrawSucc);
+  return true;
+}
+
+}  // namespace RBSDKWrapper
