@@ -9,9 +9,7 @@ namespace RBSDKWrapper {
 
 using namespace engine;
 
-void FRBServerCtrl::Describe(Fields<FRBServerCtrl>& fields) {
-  fields.Add("isSignPopUp", &FRBServerCtrl::isSignPopUp);
-}
+void FRBServerCtrl::Describe(Fields<FRBServerCtrl>& fields) { fields.Add("isSignPopUp", &FRBServerCtrl::isSignPopUp); }
 
 Ref<FRBServerCtrl> FRBServerCtrl::I() { return DaxUtils::InstanceSlot<FRBServerCtrl>(); }
 

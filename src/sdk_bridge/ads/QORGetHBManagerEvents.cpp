@@ -26,7 +26,6 @@ std::string JsonOrNull(const std::optional<Record>& record) {
   return record ? engine::ToJson(*record) : "null";
 }
 
-
 }  // namespace
 
 std::int64_t QORGetHBManager::GetTimeStamp() { return engine::Time().localMillis(); }
