@@ -2,7 +2,11 @@
 #include "engine/input/ScriptedPointer.h"
 #include "engine/render/Bitmap.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/windows/UIManager.h"
+#include "game/pools/EasyPoolMgr.h"
+#include "game/tips/MsgTip.h"
+#include "game/tips/TipManager.h"
 #include "reward/economy/FRBDataManager.h"
 #include "reward/economy/FRBManager.h"
 #include "reward/economy/FRBManagerServer.h"
@@ -101,15 +105,20 @@ TEST_F(RewardHub, TheAdPointDecidesTheVideosEntrance) {
 
 TEST_F(RewardHub, TheCoolDownAndTheDailyCapHoldAVideoBack) {
   Relaunch(R"({"sandbox": {"frozenTime": 30, "dailyVideoCap": 1}})");
+  Single<TypeRegistry>().Add<EasyPoolMgr, MsgTip>();
+  Build(R"(<object name="pools"><EasyPoolMgr/>
+             <object name="UIMsgTip"><BhvEasyPool cloneObject="@game/MsgTip" initCacheSize="0"/></object>
+           </object>)");
+  TipManager::Instance().trsRoot = Find("windows");
   LogIn();
   AskForRedBag();
-  Wait(29);
+  Wait(28.5f);
   TakeCalls("playRewardedVideo");
   AskForRedBag(VideoKind::kCoins, RBAdType::RedBag_Sign);
   EXPECT_TRUE(Hub().IsTargetAd(RBAdType::RedBag_PassLv));
-  EXPECT_THAT(Toasts(), IsEmpty());
+  EXPECT_EQ(Ref(Find("windows").GetInChildren<Text>())->text(), "还剩2秒可以领取");
 
-  Wait(1.1f);
+  Wait(1.6f);
   AskForRedBag(VideoKind::kCoins, RBAdType::RedBag_Sign);
   EXPECT_THAT(Toasts(), ElementsAre("今日红包已达上限，请明日再来"));
   EXPECT_THAT(TakeCalls("playRewardedVideo"), IsEmpty());
