@@ -40,7 +40,10 @@ std::vector<float> Mixer::TakeMix() { return std::exchange(mix, {}); }
 
 bool Mixer::Voice::loops() const { return !isOneShot && source && source->loop; }
 
+bool Mixer::hasStartedThisFrame() const { return lastStartFrame == Time().frame(); }
+
 void Mixer::Start(const Cue& cue) {
+  lastStartFrame = Time().frame();
   Voice voice{cue};
   if (Runtime::Current().config().isScripted) played.emplace_back(voice.clip->shortName());
   if (!voice.isOneShot || voices.size() < kMostAudibleVoices) Connect(voice);

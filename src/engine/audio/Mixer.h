@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <string>
@@ -26,6 +27,8 @@ class Mixer final : public Object {
   /// Whether it is still waiting for the speakers.
   bool isOpening() const { return opening.valid(); }
 
+  /// Whether any clip has been started in this frame.
+  bool hasStartedThisFrame() const;
   /// The short names of the clips started since last asked. Only a scripted run keeps them.
   std::vector<std::string> TakePlayed();
 
@@ -73,6 +76,7 @@ class Mixer final : public Object {
   std::vector<Voice> voices;  // after the device, so that they end before it
   std::vector<std::string> played;
   std::vector<float> mix;
+  std::int64_t lastStartFrame = -1;
   double unrenderedFrames = 0;
   bool isLoopback = false;
 };

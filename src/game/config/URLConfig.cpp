@@ -20,6 +20,7 @@ void URLConfig::Describe(Fields<URLConfig>& fields) {
   fields.Add("userAgreement", &URLConfig::userAgreement)
       .Add("userPrivacy", &URLConfig::userPrivacy)
       .Add("clientId_taptap", &URLConfig::clientId_taptap)
+      .Add("gameIdentifier", &URLConfig::gameIdentifier)
       .Add("gameIntro", &URLConfig::gameIntro)
       .Add("type", &URLConfig::type)
       .Add("gameName", &URLConfig::gameName)

@@ -12,6 +12,8 @@ struct URLConfig {
   std::string userAgreement;
   std::string userPrivacy;
   std::string clientId_taptap;
+  /// What the anti-addiction kit knows the game by.
+  std::string gameIdentifier;
   /// Shown in the withdraw window, with the smallest withdrawal in place of "{0}".
   std::string gameIntro;
   E_BuildType type = E_BuildType::Build51;

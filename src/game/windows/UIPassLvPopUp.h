@@ -1,26 +1,25 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "reward/dialogs/RewardDialog.h"
 
 namespace engine {
 class Text;
 }
 
 /// Shows a passed level's stars one by one, and offers the next level or the map.
-class UIPassLvPopUp final : public engine::Behaviour {
+class UIPassLvPopUp final : public RewardDialog {
  public:
   static void Describe(engine::Fields<UIPassLvPopUp>& fields);
 
   /// Each opening awards experience and counts towards the day's red bags.
   void Open();
-  void OnBtnClick(engine::SceneObject& trsTarget);
+  void OnBtnClick(engine::SceneObject& trsTarget) override;
   /// Once it is gone, the map opens or the next level starts.
   void Close(bool isBackHome);
   /// Counts the label up to the level's score.
   engine::Routine ScoreShow();
 
  private:
-  void OnCreate() override;
   void Init();
   engine::Routine StarShow();
   engine::Routine ButtonShow();

@@ -41,4 +41,5 @@ class UITaskTipPopUp final : public engine::Behaviour {
 
   engine::Ref<engine::SceneObject> trsTaskRoot;
   engine::Callback<> callback;
+  std::vector<engine::Ref<engine::SceneObject>> flyingIcons;
 };

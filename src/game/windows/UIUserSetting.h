@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "reward/dialogs/RewardDialog.h"
 
 namespace engine {
 class Slider;
@@ -8,14 +8,14 @@ class Text;
 }  // namespace engine
 
 /// The settings: who is playing, the two volumes, the legal pages, and a hidden way to the developer panel.
-class UIUserSetting final : public engine::Behaviour {
+class UIUserSetting final : public RewardDialog {
  public:
   static void Describe(engine::Fields<UIUserSetting>& fields);
 
   void Open();
   /// Stores each volume that has been moved.
   void Close();
-  void OnBtnClick(engine::SceneObject& trsTarget);
+  void OnBtnClick(engine::SceneObject& trsTarget) override;
   void OnDragSlider_Music(float pg);
   void OnDragSlider_Sound(float pg);
   /// Shows the support contact to a player who has earned it, and hides it from others.

@@ -2,28 +2,26 @@
 
 #include <string_view>
 
-#include "engine/scene/Behaviour.h"
+#include "reward/dialogs/RewardDialog.h"
 
 namespace engine {
 class Text;
 }  // namespace engine
 
 /// A dialog about the player's login, with one thing to say and no choice to make.
-class LoginAlert : public engine::Behaviour {
+class LoginAlert : public RewardDialog {
  public:
   static void Describe(engine::Fields<LoginAlert>& fields);
 
   void Close();
-  void OnBtnClick(engine::SceneObject& trsTarget);
+  void OnBtnClick(engine::SceneObject& trsTarget) override;
 
  protected:
-  void Show();
   void Show(std::string_view msgTip);
   /// Forgets the login and ends the game scene.
   static void ReturnToLogin();
 
  private:
-  void OnCreate() override;
   virtual bool IsClosedBy(std::string_view button) const = 0;
   virtual void OnClosed() {}
 
@@ -54,7 +52,7 @@ class UIReloginAlert final : public LoginAlert {
 /// In the game: the SDK has ended the login on this device.
 class UIRBIIIegalDeviceTips final : public LoginAlert {
  public:
-  void Open() { Show(); }
+  void Open();
 
  private:
   bool IsClosedBy(std::string_view button) const override { return button == "btnSure"; }

@@ -1,0 +1,3 @@
+#include "game/config/Version.h"
+
+std::string_view ApplicationVersion() { return ZEFARO_VERSION; }

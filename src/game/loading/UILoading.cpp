@@ -1,0 +1,134 @@
+#include "game/loading/UILoading.h"
+
+#include "engine/host/Platform.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/controls/Toggle.h"
+#include "foundation/sound/AudioManager.h"
+#include "foundation/windows/UIManager.h"
+#include "game/App.h"
+#include "game/E_AudioType.h"
+#include "game/config/URLConfig.h"
+#include "game/tips/MsgTip.h"
+#include "reward/events/RBEventManager.h"
+#include "reward/events/RBEvents.h"
+#include "reward/hub/RBManager.h"
+#include "reward/login/LoginAlerts.h"
+
+using namespace engine;
+using namespace RBSDKWrapper;
+
+namespace {
+
+constexpr std::string_view kAgreementKey = "TG_AgreementState";
+
+// Seconds.
+constexpr float kLoadBarTime = 3;
+constexpr float kHandOffTime = 0.33f;
+constexpr float kIBUStateDelay = 3;
+
+}  // namespace
+
+void UILoading::Describe(Fields<UILoading>& fields) {
+  fields.Add("goWxLogin", &UILoading::goWxLogin)
+      .Add("goLoadingTxt", &UILoading::goLoadingTxt)
+      .Add("goRBTitleTag", &UILoading::goRBTitleTag)
+      .Add("goSafeGameTip", &UILoading::goSafeGameTip)
+      .Add("goAgeTip", &UILoading::goAgeTip)
+      .Add("imgBar", &UILoading::imgBar)
+      .Add("trsImgBarRoot", &UILoading::trsImgBarRoot)
+      .Add("tgAgreement", &UILoading::tgAgreement)
+      .Add("mask", &UILoading::mask)
+      .Method("OnBtnClick", &UILoading::OnBtnClick)
+      .Method("BtnTrue", &UILoading::BtnTrue)
+      .Method("BtnFalse", &UILoading::BtnFalse);
+}
+
+void UILoading::OnEnable() { RBEventManager::Addlistener(RBEvents::IBUState_Dirty, this, &UILoading::IBUState_Dirty); }
+
+void UILoading::OnDisable() { RBEventManager::RemoveTarget(*this); }
+
+void UILoading::OnStart() {
+  Runtime::Current().log().setEnabled(URLConfig::I().isDebug);
+  Single<Platform>().setKeepAwake(true);
+  App::Init();
+
+  isAgreement = Prefs().GetInt(kAgreementKey) == 1;
+  tgAgreement->setIsOn(isAgreement);
+  trsImgBarRoot->SetActive(false);
+  UIManager::AddBtnListener(object());
+  IBUState_Dirty();
+  RBManager::I().RefreshIBUState();
+}
+
+void UILoading::IBUState_Dirty() {
+  const RBManager& hub = RBManager::I();
+  goLoadingTxt->SetActive(false);
+  for (SceneObject* tip : {goRBTitleTag, goSafeGameTip, goAgeTip}) tip->SetActive(!hub.IsWhitePlatform());
+  goWxLogin->SetActive(!hub.IsWeChatLogin());
+  OnWxLoginSucc();
+}
+
+void UILoading::PretendChannel(bool isWhite) {
+  RBManager::I().setIsIBU(!isWhite);
+  RBManager::I().setIsWhitePlatform(isWhite);
+  RBEventManager::Dispatcher(RBEvents::IBUState_Dirty);
+}
+
+Routine UILoading::DeltaDispathIBUState() {
+  co_await Seconds(kIBUStateDelay);
+  RBEventManager::Dispatcher(RBEvents::IBUState_Dirty);
+}
+
+void UILoading::OnBtnClick(SceneObject& trsTarget) {
+  const std::string& name = trsTarget.name();
+  if (name == "btnLogin") {
+    TryLogin();
+  } else if (name == "btnAgreement") {
+    Single<Platform>().OpenPage(URLConfig::I().userAgreement);
+  } else if (name == "btnPrivacy") {
+    Single<Platform>().OpenPage(URLConfig::I().userPrivacy);
+  }
+}
+
+void UILoading::TryLogin() {
+  if (!tgAgreement->isOn()) return App::UIManager()->OpenWindow<MsgTip>()->Msg("请勾选用户协议!");
+  if (!isAgreement) {
+    Prefs().SetInt(kAgreementKey, 1);
+    Prefs().Save();
+  }
+  App::AudioManager().Play(E_AudioType::Click);
+  mask->SetActive(true);
+  RBManager::I().WxLogin({this, &UILoading::OnWxLoginSucc}, {this, &UILoading::OnWxLoginFail});
+}
+
+void UILoading::OnWxLoginSucc() {
+  if (!RBManager::I().IsWeChatLogin()) return;
+  goWxLogin->SetActive(false);
+  mask->SetActive(false);
+  if (!std::exchange(isPreLogin, true)) StartRoutine(LoadGame());
+}
+
+void UILoading::OnWxLoginFail(const std::string& message) {
+  if (App::UIManager()->IsWindowOpen<UILoginFailAlert>()) return;
+  goWxLogin->SetActive(true);
+  mask->SetActive(false);
+  App::UIManager()->OpenWindow<UILoginFailAlert>()->Open(message);
+}
+
+Routine UILoading::LoadGame() {
+  Scenes& scenes = Single<Scenes>();
+  RBManager::I().SetupAds();
+  trsImgBarRoot->SetActive(true);
+  scenes.LoadHeld("UIGame");
+  const Tween bar = tween::Fill(*imgBar, Scenes::kHeldProgress, kLoadBarTime);
+  while (bar.isRunning() || scenes.progress() < Scenes::kHeldProgress) co_await NextFrame();
+
+  tween::Fill(*imgBar, 1, kHandOffTime);
+  co_await Seconds(kHandOffTime);
+  RBManager::I().GetHbModel();
+  App::RBManagerInit();
+  scenes.AllowActivation();
+}
