@@ -6,6 +6,7 @@
 #include "reward/dialogs/UIAlertOpen.h"
 #include "reward/effects/RBBhvParticle.h"
 #include "reward/effects/UIRBFlyItem.h"
+#include "reward/login/LoginAlerts.h"
 #include "reward/tips/UIAdLoadingTip.h"
 #include "reward/tips/UIRBMsgTip.h"
 #include "reward/tips/UIRBTipsCtr.h"
@@ -13,6 +14,7 @@
 void RegisterRewardTypes(engine::TypeRegistry& types) {
   types.Add<RBSDKWrapper::RBCtrl, RBSDKWrapper::FRBServerCtrl>();
   types.Add<UIAlertOpen>();
+  types.Add<UILoginFailAlert, UIReloginAlert, UIRBIIIegalDeviceTips>();
   types.Add<RBBhvParticle, UIRBFlyItem>();
   types.Add<UIAdLoadingTip, UIRBMsgTip, UIRBTipsCtr>();
 }

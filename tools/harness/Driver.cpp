@@ -13,6 +13,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "harness/SceneReport.h"
+#include "harness/Windows.h"
 #include "sandbox/Sandbox.h"
 
 using namespace engine;
@@ -42,6 +43,14 @@ void PrefsCommand(Arguments&, Json& answer) {
   Json& prefs = answer["prefs"] = Json::object();
   for (const auto& entry : Prefs().entries()) {
     std::visit([&](const auto& value) { prefs[entry.first] = value; }, entry.second);
+  }
+}
+
+void ShowCommand(Arguments& arguments, Json& answer) {
+  if (arguments.empty()) {
+    answer["windows"] = WindowTypes();
+  } else {
+    ShowWindow(arguments.Word());
   }
 }
 
@@ -105,6 +114,7 @@ void Driver::AddTimeAndPointerCommands() {
 void Driver::AddInspectionCommands() {
   commands["tree"] = [](Arguments&, Json& answer) { answer["nodes"] = ReportTree(); };
   commands["fields"] = FieldsCommand;
+  commands["show"] = ShowCommand;
   commands["shot"] = [](Arguments& arguments, Json&) { TakeScreenshot().SavePng(arguments.Rest()); };
   commands["prefs"] = PrefsCommand;
   commands["calls"] = CallsCommand;

@@ -14,6 +14,7 @@
 #include "reward/economy/FRBManagerServer.h"
 #include "reward/events/RBEventManager.h"
 #include "reward/hub/RBManager.h"
+#include "reward/login/LoginAlerts.h"
 #include "reward/tips/UIAdLoadingTip.h"
 #include "reward/tips/UIRBTipsCtr.h"
 
@@ -95,12 +96,11 @@ void RBCtrl::OnEnable() {
   if (!RBManager::I().isOpen) return;
   RBEventManager::Addlistener(RBEvents::ADRBSucc, this, &RBCtrl::ADShow_RedBag);
   RBEventManager::Addlistener(RBEvents::AdLoadingState, this, &RBCtrl::AdLoadingState);
+  RBEventManager::Addlistener(RBEvents::Relogin_Trigger, this, &RBCtrl::Relogin_Trigger);
+  RBEventManager::Addlistener(RBEvents::LoginExit_Trigger, this, &RBCtrl::LoginExit_Trigger);
 }
 
-void RBCtrl::OnDisable() {
-  RBEventManager::Removelistener(RBEvents::ADRBSucc, this, &RBCtrl::ADShow_RedBag);
-  RBEventManager::Removelistener(RBEvents::AdLoadingState, this, &RBCtrl::AdLoadingState);
-}
+void RBCtrl::OnDisable() { RBEventManager::RemoveTarget(*this); }
 
 void RBCtrl::OnStart() {
   poolFactory = PoolFactory(object(), "Pool");
@@ -114,6 +114,12 @@ void RBCtrl::OnUpdate() {
   TimeRecord::I().CheckSave();
   FRBDataManager::I().CheckSave();
 }
+
+void RBCtrl::Relogin_Trigger(const std::string& msgTip) {
+  UIManager::Instance()->OpenWindow<UIReloginAlert>()->Open(msgTip);
+}
+
+void RBCtrl::LoginExit_Trigger() { UIManager::Instance()->OpenWindow<UIRBIIIegalDeviceTips>()->Open(); }
 
 void RBCtrl::CountDownCardAd() {
   if (isCardAdEnable) return;

@@ -71,6 +71,8 @@ class RBCtrl final : public engine::Behaviour {
   void CountDownCardAd();
   void ADShow_RedBag();
   void AdLoadingState(bool isLoading);
+  void Relogin_Trigger(const std::string& msgTip);
+  void LoginExit_Trigger();
 
   PoolFactory poolFactory;
   float cardAdInterval = kCardAdCoolDown;

@@ -1,0 +1,74 @@
+#include "harness/Windows.h"
+
+#include <functional>
+
+#include "engine/core/Error.h"
+#include "engine/core/Strings.h"
+#include "foundation/windows/UIManager.h"
+#include "game/developer/UIDoor.h"
+#include "game/health/UITapTapHealthTip.h"
+#include "game/map/Map.h"
+#include "game/scene/NodeRecordCtrl.h"
+#include "game/windows/UIPassLvAmn.h"
+#include "game/windows/UIPassLvPopUp.h"
+#include "game/windows/UIPropGainPopUp.h"
+#include "game/windows/UITaskTipPopUp.h"
+#include "game/windows/UIUserSetting.h"
+#include "reward/login/LoginAlerts.h"
+
+using namespace engine;
+
+namespace harness {
+namespace {
+
+struct Sample {
+  std::string type;
+  std::function<SceneObject&()> open;
+};
+
+/// A window that is opened with `Open(arguments...)`.
+template <class Window, class... Arguments>
+Sample Opened(Arguments... arguments) {
+  const auto open = [=]() -> SceneObject& {
+    Window* window = UIManager::Instance()->OpenWindow<Window>();
+    if (!window) throw Error(TypeOf<Window>().name + " has no template");
+    window->Open(arguments...);
+    return window->object();
+  };
+  return {TypeOf<Window>().name, open};
+}
+
+std::vector<Sample> Samples() {
+  return {
+      Opened<UITaskTipPopUp>(nullptr),
+      Opened<UIPropGainPopUp>(E_PropType::Rainbow, 3),
+      Opened<UIPassLvAmn>(),
+      Opened<UIPassLvPopUp>(),
+      Opened<Map>(),
+      Opened<UIUserSetting>(),
+      Opened<UIDoor>(),
+      Opened<UITapTapHealthTip>(E_HealthTipType::Tip),
+
+      Opened<UILoginFailAlert>("网络不太顺畅，请稍后再试"),
+      Opened<UIReloginAlert>("登录已过期，请重新登录"),
+      Opened<UIRBIIIegalDeviceTips>(),
+  };
+}
+
+}  // namespace
+
+std::vector<std::string> WindowTypes() {
+  std::vector<std::string> types;
+  for (const Sample& sample : Samples()) types.push_back(sample.type);
+  return types;
+}
+
+SceneObject& ShowWindow(std::string_view type) {
+  const std::vector<Sample> samples = Samples();
+  const auto sample = std::ranges::find(samples, type, &Sample::type);
+  if (sample == samples.end()) throw Error("no window " + Quoted(type));
+  if (!NodeRecordCtrl::I().trsUIGame) throw Error("windows open in the game scene only");
+  return sample->open();
+}
+
+}  // namespace harness
