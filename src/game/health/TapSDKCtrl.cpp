@@ -78,17 +78,12 @@ int TapSDKCtrl::GetAge() const { return kit->CurrentUserAgeLimit(); }
 
 void TapSDKCtrl::OnMessage(int code) {
   switch (code) {
-    case kMayPlay:
-      return LoginGame();
+    case kMayPlay: return LoginGame();
     case kLoggedOut:
     case kSwitchAccount:
-    case kCheckAbandoned:
-      return LogoutGame();
-    case kOutsideHours:
-      return OpenHealthTip(E_HealthTipType::OverTime);
-    case kMinorNotice:
-      return OpenHealthTip(E_HealthTipType::Tip);
-    default:
-      return;
+    case kCheckAbandoned: return LogoutGame();
+    case kOutsideHours: return OpenHealthTip(E_HealthTipType::OverTime);
+    case kMinorNotice: return OpenHealthTip(E_HealthTipType::Tip);
+    default: return;
   }
 }

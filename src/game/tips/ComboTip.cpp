@@ -31,8 +31,8 @@ constexpr Vec3 kTagsSpread{300, 300, 0};
 constexpr float kTagsTimeRate = 2;
 
 bool HasHadRedBagThisGame() {
-  return App::BarrierItemCtrl().isBrokenRB ||
-         FRBManager::I().isGainFRedBagCurGame || FRBManagerServer::I().IsRequestRedPacketReward();
+  return App::BarrierItemCtrl().isBrokenRB || FRBManager::I().isGainFRedBagCurGame ||
+         FRBManagerServer::I().IsRequestRedPacketReward();
 }
 
 void AdvanceRedBagProgress() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reward/dialogs/RewardDialog.h"
 #include "game/props/E_PropType.h"
+#include "reward/dialogs/RewardDialog.h"
 
 namespace engine {
 class Atlas;
