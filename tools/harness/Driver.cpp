@@ -12,6 +12,11 @@
 #include "engine/reflect/Codec.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "foundation/events/GlobalEvent.h"
+#include "game/App.h"
+#include "game/level/GameCtrl.h"
+#include "game/level/GameData.h"
+#include "game/scene/NodeRecordCtrl.h"
 #include "harness/SceneReport.h"
 #include "harness/Windows.h"
 #include "sandbox/Sandbox.h"
@@ -74,6 +79,23 @@ void LedgerCommand(Arguments&, Json& answer) {
   answer["withdrawnCents"] = ledger.withdrawnCents;
 }
 
+void StateCommand(Arguments&, Json& answer) {
+  answer["level"] = App::GameData().lv();
+  answer["score"] = App::GameData().score();
+  answer["isTaskComplete"] = App::GameCtrl().isTaskComplete;
+  Json& orders = answer["orders"] = Json::array();
+  for (const S_TaskInfo& order : App::GameCtrl().taskInfo) {
+    orders.push_back({{"typeId", order.typeId}, {"needNum", order.needNum}, {"ownNum", order.ownNum}});
+  }
+}
+
+void LevelCommand(Arguments& arguments, Json&) {
+  const int level = arguments.Int();
+  if (!App::NodeRecordCtrl().trsUIGame) throw Error("the game scene is not running");
+  App::GameData().setLv(level);
+  DaxEvents::GlobalEvent::Dispatcher(DaxEvents::GlobalEvents::Game_Start);
+}
+
 }  // namespace
 
 Arguments::Arguments(std::string_view text) : text(Trim(text)) {}
@@ -108,6 +130,7 @@ void Driver::AddTimeAndPointerCommands() {
   commands["move"] = [this](Arguments& arguments, Json&) { pointer.Move(arguments.Point()); };
   commands["up"] = [this](Arguments& arguments, Json&) { pointer.Up(arguments.Point()); };
   commands["type"] = [this](Arguments& arguments, Json&) { pointer.Enter(arguments.Rest()); };
+  commands["level"] = LevelCommand;
   commands["quit"] = [](Arguments&, Json&) { Runtime::Current().Quit(); };
 }
 
@@ -116,6 +139,7 @@ void Driver::AddInspectionCommands() {
   commands["fields"] = FieldsCommand;
   commands["show"] = ShowCommand;
   commands["shot"] = [](Arguments& arguments, Json&) { TakeScreenshot().SavePng(arguments.Rest()); };
+  commands["state"] = StateCommand;
   commands["prefs"] = PrefsCommand;
   commands["calls"] = CallsCommand;
   commands["push"] = PushCommand;

@@ -3,9 +3,11 @@
 #include "foundation/events/GlobalEvent.h"
 #include "game/App.h"
 #include "game/effects/BhvParticle.h"
+#include "game/effects/EffectCtrl.h"
 #include "game/level/GameCtrl.h"
 #include "game/pools/E_EasyPollType.h"
 #include "game/pools/EasyPoolMgr.h"
+#include "game/props/PropBombCircleItem.h"
 #include "game/scene/NodeRecordCtrl.h"
 #include "game/stall/CupItem.h"
 
@@ -16,12 +18,9 @@ namespace {
 
 constexpr float kJuiceSpeed = 5.6f;
 constexpr float kLargestBend = 2;
-
-// The throw of a bomb, in pixels and seconds.
-constexpr float kThrowMargin = 150;
+constexpr float kSplashLife = 0.45f;
+/// Pixels a second.
 constexpr float kThrowSpeed = 1000;
-constexpr float kThrowScale = 3;
-constexpr float kThrowFuse = 0.15f;
 
 void Dye(SceneObject& drop, Color color) {
   for (ParticleSystem* system : drop.GetAllInChildren<ParticleSystem>()) {
@@ -41,7 +40,9 @@ void GameCtrl::FruitJuice(Color color, Vec3 start, SceneObject& cup, int taskInd
   Dye(drop, color);
 
   const std::vector<Vec3> path = BentPath(start, cup.Get<CupItem>()->trsSurface->transform().position());
-  const auto arrive = [this, &drop, cup = Ref(cup), taskIndex] {
+  const auto arrive = [this, &drop, cup = Ref(cup), color, taskIndex] {
+    App::EffectCtrl().PlayWithColorAndAutoRecycle(App::NodeRecordCtrl().themeRoot, E_EasyPollType::FruitJuice,
+                                                  drop.transform().position(), kSplashLife, color);
     ReceiveDrop(*cup, taskIndex);
     App::EasyPoolMgr()->PutTarget(E_EasyPollType::FruitJuice1, &drop);
   };
@@ -77,14 +78,5 @@ std::vector<Vec3> GameCtrl::BentPath(Vec3 from, Vec3 to) {
 }
 
 float GameCtrl::ActionBomb(SceneObject& bomb, Vec3 aim) {
-  const Vec2 screen = Screen().size();
-  const Vec3 start{Random().Real() > 0 ? -kThrowMargin : screen.x + kThrowMargin, screen.y, 0};
-  const float seconds = glm::distance(start, aim) / kThrowSpeed;
-  bomb.transform().setPosition(start);
-  bomb.transform().setLocalScale(kThrowScale);
-  tween::Sequence(bomb)
-      .Append(tween::Move(bomb, aim, seconds).Ease(Ease::OutSine))
-      .Join(tween::Scale(bomb, 1, seconds))
-      .OnComplete({&bomb, [&bomb] { App::EasyPoolMgr()->PutTarget(E_EasyPollType::PropItemBombCircle, &bomb); }});
-  return seconds + kThrowFuse;
+  return PropBombCircleItem::ActionBomb(bomb, aim, kThrowSpeed);
 }

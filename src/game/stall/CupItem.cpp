@@ -1,7 +1,6 @@
 #include "game/stall/CupItem.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/sound/AudioManager.h"
 #include "game/App.h"
@@ -13,13 +12,12 @@ using namespace engine;
 namespace {
 
 constexpr float kFillSpeed = 0.3f;
-constexpr int kSplashDrops = 6;
 constexpr float kSoundInterval = 0.08f;
 
 }  // namespace
 
 void CupItem::Describe(Fields<CupItem>& fields) {
-  fields.Add("trsWater", &CupItem::trsWater).Add("trsSurface", &CupItem::trsSurface).Add("splash", &CupItem::splash);
+  fields.Add("trsWater", &CupItem::trsWater).Add("trsSurface", &CupItem::trsSurface);
 }
 
 void CupItem::OnCreate() { mAor = object().Get<Animator>(); }
@@ -31,7 +29,6 @@ void CupItem::RefreshColor(Color colorWater, Color colorSurface) {
   mProgress = 0;
   trsWater->Get<SpriteRenderer>()->setColor(colorWater);
   trsSurface->Get<SpriteRenderer>()->setColor(colorSurface);
-  splash->startColor = colorWater;
 }
 
 void CupItem::setProgress(float progress) {
@@ -39,7 +36,6 @@ void CupItem::setProgress(float progress) {
   isDirty = true;
   mAor->setSpeed(kFillSpeed);
 
-  splash->Emit(kSplashDrops);
   object().Get<UIButtonItem>()->RunTween();
   App::AudioManager().Play(E_AudioType::JuiceUp, 1, kSoundInterval);
 }

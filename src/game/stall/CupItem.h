@@ -4,8 +4,7 @@
 
 namespace engine {
 class Animator;
-class ParticleSystem;
-}  // namespace engine
+}
 
 /// A cup on the counter. Its animator's first state fills it, and runs only as far as the order is met.
 class CupItem final : public engine::Behaviour {
@@ -26,7 +25,6 @@ class CupItem final : public engine::Behaviour {
   void OnCreate() override;
   void OnUpdate() override;
 
-  engine::Ref<engine::ParticleSystem> splash;
   engine::Ref<engine::Animator> mAor;
   /// The juice is rising.
   bool isDirty = false;
