@@ -107,7 +107,7 @@ void GameTest::ExpectBooksToAgree() {
   EXPECT_EQ(App::NodeRecordCtrl().themeRoot->childCount(), 1) << "an effect was not handed back";
 
   for (const BhvEasyPool* pool : App::EasyPoolMgr()->object().GetAllInChildren<BhvEasyPool>()) {
-    EXPECT_EQ(pool->stack.Count(), pool->object().childCount()) << pool->object().name();
+    EXPECT_EQ(pool->stack.size(), pool->object().childCount()) << pool->object().name();
     EXPECT_EQ(std::ranges::count_if(pool->object().children(), &SceneObject::activeSelf), 0) << pool->object().name();
   }
 }

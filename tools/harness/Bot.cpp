@@ -15,6 +15,7 @@
 #include "game/props/PropCtrl.h"
 #include "game/save/DataManager.h"
 #include "game/scene/NodeRecordCtrl.h"
+#include "game/themes/Theme.h"
 
 using namespace engine;
 
