@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Json.h"
+#include "engine/core/Math.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Preferences.h"
 #include "support/EngineTest.h"
@@ -34,6 +35,30 @@ class Programs : public testing::Test {
     return text.str();
   }
 
+  /// What the driver last said, a line at a time.
+  std::vector<Json> Answers() const {
+    std::vector<Json> answers;
+    for (const auto line : engine::SplitTrimmed(engine::Trim(out), '\n')) answers.push_back(Json::parse(line));
+    return answers;
+  }
+
+  /// Where the login button is on the logical screen.
+  engine::Vec2 LoginButton() {
+    Shell("$bin/zefaro-drive --profile scout", "step 0.1\ntree\n");
+    const Json tree = Answers().back();
+    for (const Json& node : tree["nodes"]) {
+      if (node["name"] == "btnLogin") return {node["screen"][0].get<float>(), node["screen"][1].get<float>()};
+    }
+    throw std::runtime_error("no login button");
+  }
+
+  /// Makes the profile of a player who has accepted the agreement and done nothing else.
+  void AgreeIn(const std::string& profile) const {
+    engine::Preferences store{folder.path() / profile};
+    store.SetInt("TG_AgreementState", 1);
+    ASSERT_TRUE(store.Save());
+  }
+
   void ExpectOneLineOfError(const std::string& text) const {
     EXPECT_THAT(engine::SplitTrimmed(engine::Trim(err), '\n'), testing::ElementsAre(HasSubstr(text)));
   }
@@ -45,16 +70,53 @@ class Programs : public testing::Test {
 
 TEST_F(Programs, TheDriverAnswersEveryLineWithOneLineOfJson) {
   ASSERT_EQ(Shell("$bin/zefaro-drive --profile p", "step 0.5\ntap 1\nfly\n\ntree\nshot title.png\nquit\nstep 1\n"), 0);
-  std::vector<Json> answers;
+  const std::vector<Json> answers = Answers();
   std::vector<bool> oks;
-  for (const auto line : engine::SplitTrimmed(engine::Trim(out), '\n')) {
-    oks.push_back(answers.emplace_back(Json::parse(line))["ok"]);
-  }
+  for (const Json& answer : answers) oks.push_back(answer["ok"]);
   ASSERT_THAT(oks, testing::ElementsAre(true, false, false, false, true, true, true));
   EXPECT_EQ(answers[0]["frame"], 30);
   EXPECT_EQ(answers[0]["scene"], "Loading");
   EXPECT_TRUE(answers[4]["nodes"][0]["parent"].is_null());
   EXPECT_THAT(Read("title.png"), testing::StartsWith("\x89PNG"));
+}
+
+TEST_F(Programs, TheSameSeedAndTapsGiveTheSameGame) {
+  const engine::Vec2 login = LoginButton();
+  std::string script = fmt::format("step 0.1\ntap {} {}\nstep 8\n", login.x, login.y);
+  for (int x = 300; x < 800; x += 100) script += fmt::format("tap {} 600\nstep 0.3\n", x);
+  script += "state\ntree\n";
+  const auto play = [&](const std::string& profile, int seed) {
+    AgreeIn(profile);
+    const std::string options = R"(--now 2026-01-05T10:00:00 --settings white.json)";
+    std::ofstream(folder.path() / "white.json") << R"({"sandbox": {"channel": "huawei", "isIBU": false}})";
+    EXPECT_EQ(Shell(fmt::format("$bin/zefaro-drive {} --profile {} --seed {}", options, profile, seed), script), 0);
+    const std::vector<Json> answers = Answers();
+    EXPECT_GT(answers.at(answers.size() - 2).value("score", 0), 0) << "the taps did not reach a board";
+    return answers.back();
+  };
+  const Json tree = play("first", 7);
+  EXPECT_EQ(Json::diff(tree, play("second", 7)), Json::array());
+  EXPECT_FALSE(tree == play("third", 8));
+}
+
+TEST_F(Programs, AClickInTheRealWindowLogsIn) {
+  // The window is resized to half the logical screen. It is clicked until the login shows in the store's files.
+  const engine::Vec2 login = LoginButton();
+  const std::string player = fmt::format(R"sh(
+      "$1/zefaro" --profile p & game=$!
+      window=$(timeout 60 xdotool search --sync --onlyvisible --pid $game)
+      xdotool windowsize --sync "$window" 540 960 windowmove "$window" 0 0
+      for attempt in $(seq 300); do
+        grep -qs wechatLoginState p/preferences.db* && break
+        xdotool mousemove --window "$window" {:.0f} {:.0f} click 1 sleep 0.1 || break
+      done
+      kill $game
+      wait $game)sh",
+                                         login.x / 2, 960 - login.y / 2);
+  AgreeIn("p");
+  EXPECT_EQ(Shell("SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' sh in $bin", player), 0)
+      << err;
+  EXPECT_EQ(engine::Preferences(folder.path() / "p").GetInt("wechatLoginState"), 1) << err;
 }
 
 TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {

@@ -18,6 +18,7 @@
 #include "game/developer/UIDoor.h"
 #include "game/effects/BhvParticle.h"
 #include "game/effects/EffectCtrl.h"
+#include "game/hud/ClickSound.h"
 #include "game/hud/ScoreBlock.h"
 #include "game/level/GameCtrl.h"
 #include "game/level/GameData.h"
@@ -169,7 +170,7 @@ void UIGame::QueueOrderTip() {
 }
 
 void UIGame::OnBtnClick(SceneObject& trsTarget) {
-  if (App::GameCtrl().isTaskComplete) return;
+  if (App::GameCtrl().isTaskComplete) return ClickSound::Withhold();
   const std::string& name = trsTarget.name();
   if (name == "btnBomb") {
     OnPropButton(E_PropType::Bomb_Circle, trsTarget, E_AudioType::PropBombCircle);
@@ -192,7 +193,7 @@ void UIGame::OnBtnClick(SceneObject& trsTarget) {
 void UIGame::OnPropButton(E_PropType type, SceneObject& button, std::string_view sound) {
   if (!App::DataManager().IsCanUseProp(type)) {
     App::UIManager()->OpenWindow<UIPropGainPopUp>()->Open(type, kPropsPerVideo);
-    return;
+    return ClickSound::Withhold();
   }
   if (type != E_PropType::Knife || !goKnife->isDie()) App::GameCtrl().HandleClick_propItem(*this, button);
   if (type == E_PropType::Position) goPsPosition_front->Play();

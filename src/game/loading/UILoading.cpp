@@ -11,6 +11,7 @@
 #include "game/App.h"
 #include "game/E_AudioType.h"
 #include "game/config/URLConfig.h"
+#include "game/hud/ClickSound.h"
 #include "game/tips/MsgTip.h"
 #include "reward/events/RBEventManager.h"
 #include "reward/events/RBEvents.h"
@@ -94,7 +95,10 @@ void UILoading::OnBtnClick(SceneObject& trsTarget) {
 }
 
 void UILoading::TryLogin() {
-  if (!tgAgreement->isOn()) return App::UIManager()->OpenWindow<MsgTip>()->Msg("请勾选用户协议!");
+  if (!tgAgreement->isOn()) {
+    App::UIManager()->OpenWindow<MsgTip>()->Msg("请勾选用户协议!");
+    return ClickSound::Withhold();
+  }
   if (!isAgreement) {
     Prefs().SetInt(kAgreementKey, 1);
     Prefs().Save();

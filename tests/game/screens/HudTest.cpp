@@ -1,0 +1,129 @@
+#include "ScreenTest.h"
+#include "engine/audio/Mixer.h"
+#include "engine/ui/Image.h"
+#include "foundation/events/GlobalEvent.h"
+#include "game/App.h"
+#include "game/level/GameCtrl.h"
+#include "game/level/GameData.h"
+#include "game/save/DataManager.h"
+#include "game/windows/UIPassLvAmn.h"
+#include "game/windows/UIPassLvPopUp.h"
+#include "game/windows/UIPropGainPopUp.h"
+#include "game/windows/UITaskTipPopUp.h"
+#include "game/windows/UIUserSetting.h"
+#include "reward/hub/RBManager.h"
+
+using namespace engine;
+using namespace DaxEvents;
+using namespace testing;
+
+namespace {
+
+class Hud : public ScreenTest {
+ protected:
+  static void Spend(E_PropType type) { App::DataManager().PropDirty(type, -App::DataManager().GetPropNumByType(type)); }
+
+  static void ScoreUpTo(int score) {
+    while (Score() < score) App::GameData().ScoreDirty(2);
+  }
+
+  static int CountShown(std::string_view root, std::initializer_list<const char*> paths) {
+    const auto isShown = [=](const char* path) { return Seen(fmt::format("{}/{}", root, path)) != nullptr; };
+    return static_cast<int>(std::ranges::count_if(paths, isShown));
+  }
+  static int LitStages() { return CountShown("trsScoreRoot", {"first/lit", "second/lit", "third/lit"}); }
+  static float BarFill() { return Seen("trsScoreRoot/fill")->Get<Image>()->fillAmount(); }
+};
+
+TEST_F(Hud, TheOrderTipListsTheOrdersAndHandsTheirFruitsToTheCups) {
+  StartBoard({.orders = "501_12,301_7"});
+  GlobalEvent::Dispatcher(GlobalEvents::Game_Start);
+  Wait(0.9f);
+  EXPECT_EQ(TextOf("orders/first"), "x12");
+  EXPECT_EQ(TextOf("orders/second"), "x7");
+  EXPECT_FALSE(Seen("orders/third"));
+  Wait(0.3f);
+  EXPECT_FALSE(Seen("cups/cup0/fruit"));
+  EXPECT_TRUE(Seen("cups/cup1/fruit"));
+
+  // A level that starts in mid-flight leaves no icon behind, and no cup without its fruit.
+  GlobalEvent::Dispatcher(GlobalEvents::Game_Start);
+  Wait(0.9f);
+  EXPECT_EQ(Seen("fruitFlyRoot")->childCount(), 0);
+  Wait(2);
+  EXPECT_FALSE(IsOpen<UITaskTipPopUp>());
+  EXPECT_EQ(Seen("fruitFlyRoot")->childCount(), 0);
+  EXPECT_EQ(CountShown("cups", {"cup0/fruit", "cup1/fruit"}), 2);
+}
+
+TEST_F(Hud, TheScoreLightsItsStagesAndANewLevelPutsThemOut) {
+  StartBoard();
+  ScoreUpTo(GameData::scoreStage[1]);
+  Wait(1);
+  EXPECT_EQ(LitStages(), 2);
+  EXPECT_NEAR(BarFill(), 2 / 3.0f, 0.01f);
+
+  ScoreUpTo(GameData::scoreStage[2]);
+  GlobalEvent::Dispatcher(GlobalEvents::Game_Start);
+  Wait(1);
+  EXPECT_EQ(LitStages(), 0);
+  EXPECT_EQ(BarFill(), 0);
+}
+
+TEST_F(Hud, APropThatHasRunOutIsOfferedForAVideo) {
+  StartBoard();
+  Spend(E_PropType::Knife);
+  EXPECT_EQ(TextOf("btnKnife/badge"), "0");
+  Audio().TakePlayed();
+  PressAndWait("btnKnife");
+  EXPECT_THAT(Audio().TakePlayed(), IsEmpty());
+  EXPECT_EQ(TextOf("txtItemNum"), "x3");
+
+  // Neither a video that is left early nor one that was played for something else pays here.
+  PressAndWait("btnAd");
+  PressAndWait("btnLeaveVideo");
+  RBSDKWrapper::RBManager::I().ShowVideo("another", false, false, -1, false);
+  Wait(6);
+  EXPECT_EQ(TextOf("btnKnife/badge"), "0");
+
+  Press("btnAd");
+  Wait(6);
+  EXPECT_EQ(TextOf("btnKnife/badge"), "3");
+  EXPECT_FALSE(IsOpen<UIPropGainPopUp>());
+}
+
+TEST_F(Hud, APassedLevelShowsItsBannerThenItsStarsAndLeadsOn) {
+  StartBoard({.orders = "501_2"});
+  ScoreUpTo(GameData::scoreStage[1]);
+  const int experience = App::DataManager().roleExp();
+  Tap(*LayRow(kApple, 2).front());
+  bot.LeaveWindowsUntil("the banner", IsOpen<UIPassLvAmn>);
+  EXPECT_THAT(TakeCalls("funReprt"), Contains(Json::array({"game_level", R"({"level":0})"})));
+  Press("btnHeader");
+  EXPECT_FALSE(IsOpen<UIUserSetting>());
+
+  bot.LeaveWindowsUntil("the stars", IsOpen<UIPassLvPopUp>);
+  Wait(1.4f);
+  EXPECT_FALSE(Seen("btnNext"));
+  Wait(1.5f);
+  EXPECT_EQ(CountShown("UIPassLvPopUp/stars", {"left", "middle", "right"}), 2);
+  EXPECT_TRUE(Seen("fireworks"));
+  EXPECT_EQ(App::DataManager().roleExp(), experience + 2);
+
+  PressAndWait("btnNext");
+  EXPECT_FALSE(App::GameCtrl().isTaskComplete);
+  EXPECT_EQ(TextOf("txtLv"), "2");
+}
+
+TEST_F(Hud, WhiteModeHidesTheCashButtonsAndRaisesTheScore) {
+  StartLevel(0);
+  EXPECT_FALSE(Seen("btnShare"));
+  EXPECT_EQ(Seen("trsScoreRoot")->transform().anchoredPosition().y, -158);
+
+  Relaunch(R"({"sandbox": {"channel": "huawei", "isIBU": true}})");
+  StartLevel(0);
+  EXPECT_TRUE(Seen("btnShare"));
+  EXPECT_EQ(Seen("trsScoreRoot")->transform().anchoredPosition().y, -240);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "game/map/Map.h"
+
+#include "ScreenTest.h"
+#include "engine/ui/Text.h"
+#include "game/App.h"
+#include "game/level/GameCtrl.h"
+#include "game/level/GameData.h"
+#include "game/map/LvItem.h"
+#include "game/save/DataManager.h"
+#include "game/windows/UIPassLvPopUp.h"
+#include "harness/Windows.h"
+#include "widgets/index/UIFrameIndex.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+class LevelMap : public ScreenTest {
+ protected:
+  void OpenAt(int highestLevel) {
+    App::DataManager().setLv(highestLevel);
+    harness::ShowWindow("Map");
+    Wait(1);
+  }
+
+  /// The slot that shows this number.
+  static SceneObject& Slot(int number) {
+    for (const LvItem* slot : Single<World>().FindComponents<LvItem>()) {
+      if (slot->object().GetInChildren<Text>()->text() == std::to_string(number)) return slot->object();
+    }
+    throw Error(fmt::format("no slot {}", number));
+  }
+
+  static int StarsOf(int number) {
+    return static_cast<int>(
+        std::ranges::count(Slot(number).Find("stars")->GetAllInChildren<UIFrameIndex>(), 1, &UIFrameIndex::index));
+  }
+};
+
+TEST_F(LevelMap, OpensWithTheHighestLevelMarkedAndInReach) {
+  StartLevel(0);
+  for (const int level : {0, 9, 10, 14, 127, 199, 3}) {
+    SCOPED_TRACE(level);
+    OpenAt(level);
+    const SceneObject& slot = Slot(level + 1);
+    EXPECT_EQ(Seen("Map/marker"), slot.Find("marker"));
+    ASSERT_TRUE(ScriptedPointer::Reaches(*slot.Find("btnLv")));
+    pointer.Tap(*slot.Find("btnLv"));
+    EXPECT_FALSE(IsOpen<Map>());
+    EXPECT_EQ(App::GameData().lv(), level);
+  }
+}
+
+TEST_F(LevelMap, APassedLevelCanBePlayedAgainAndALockedOneCannot) {
+  StartLevel(0);
+  App::DataManager().LvStarLevelDirty(1, 2);
+  OpenAt(2);
+  EXPECT_EQ(StarsOf(2), 2);
+  EXPECT_EQ(StarsOf(3), 0);
+
+  pointer.Tap(*Slot(4).Find("btnLv"));
+  EXPECT_THAT(TextsOnScreen(), Contains("关卡尚未解锁,请多多游戏哦"));
+  EXPECT_TRUE(IsOpen<Map>());
+
+  pointer.Tap(*Slot(2).Find("btnLv"));
+  EXPECT_EQ(App::GameData().lv(), 1);
+  EXPECT_EQ(App::DataManager().Lv(), 2);
+}
+
+TEST_F(LevelMap, GoingBackAfterAPassedLevelStartsTheNext) {
+  StartBoard({.orders = "501_2"});
+  Tap(*LayRow(kApple, 2).front());
+  bot.LeaveWindowsUntil("the stars", IsOpen<UIPassLvPopUp>);
+  Wait(2);
+  PressAndWait("btnHome");
+  PressAndWait("Map/btnHeader");
+  PressAndWait("UIUserSetting/btnClose");
+  PressAndWait("Map/btnBack");
+  EXPECT_FALSE(IsOpen<Map>());
+  EXPECT_FALSE(App::GameCtrl().isTaskComplete);
+  EXPECT_EQ(App::GameData().lv(), 1);
+}
+
+}  // namespace
