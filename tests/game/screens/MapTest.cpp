@@ -26,7 +26,7 @@ class LevelMap : public ScreenTest {
 
   /// The slot that shows this number.
   static SceneObject& Slot(int number) {
-    for (const LvItem* slot : Single<World>().FindComponents<LvItem>()) {
+    for (LvItem* slot : Single<World>().FindComponents<LvItem>()) {
       if (slot->object().GetInChildren<Text>()->text() == std::to_string(number)) return slot->object();
     }
     throw Error(fmt::format("no slot {}", number));
@@ -43,7 +43,7 @@ TEST_F(LevelMap, OpensWithTheHighestLevelMarkedAndInReach) {
   for (const int level : {0, 9, 10, 14, 127, 199, 3}) {
     SCOPED_TRACE(level);
     OpenAt(level);
-    const SceneObject& slot = Slot(level + 1);
+    SceneObject& slot = Slot(level + 1);
     EXPECT_EQ(Seen("Map/marker"), slot.Find("marker"));
     ASSERT_TRUE(ScriptedPointer::Reaches(*slot.Find("btnLv")));
     pointer.Tap(*slot.Find("btnLv"));
