@@ -114,7 +114,8 @@ TEST_F(Programs, AClickInTheRealWindowLogsIn) {
       wait $game)sh",
                                          login.x / 2, 960 - login.y / 2);
   AgreeIn("p");
-  EXPECT_EQ(Shell("SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' sh in $bin", player), 0)
+  EXPECT_EQ(Shell("SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' sh in $bin", player),
+            0)
       << err;
   EXPECT_EQ(engine::Preferences(folder.path() / "p").GetInt("wechatLoginState"), 1) << err;
 }

@@ -51,9 +51,10 @@ void GameTest::StartLevel(int level) {
 }
 
 void GameTest::StartBoard(const Layout& layout) {
+  // The next level is the same, for a test that passes this one.
+  const std::string row = fmt::format("{},{:?},{:?}", kOwnTheme, layout.orders, layout.fruits);
   WriteResource("tables/CSVLevel.csv",
-                fmt::format("id,themeId,juiceInfo,fruits\nint,int,string,string\n0,{},{:?},{:?}\n", kOwnTheme,
-                            layout.orders, layout.fruits));
+                fmt::format("id,themeId,juiceInfo,fruits\nint,int,string,string\n0,{0}\n1,{0}\n", row));
   WriteResource(fmt::format("templates/themes/theme_{}.xml", kOwnTheme),
                 fmt::format(R"(<object name="own" include="themes/Base"><Theme initFruitNum="{}"/>
                                  <object name="container"><Container rounding="0"/></object>

@@ -43,8 +43,9 @@ TEST_F(Hud, TheOrderTipListsTheOrdersAndHandsTheirFruitsToTheCups) {
   EXPECT_EQ(TextOf("orders/second"), "x7");
   EXPECT_FALSE(Seen("orders/third"));
   Wait(0.3f);
+  EXPECT_EQ(Seen("fruitFlyRoot")->childCount(), 1);
+  EXPECT_FALSE(Seen("orders/first/fruit"));
   EXPECT_FALSE(Seen("cups/cup0/fruit"));
-  EXPECT_TRUE(Seen("cups/cup1/fruit"));
 
   // A level that starts in mid-flight leaves no icon behind, and no cup without its fruit.
   GlobalEvent::Dispatcher(GlobalEvents::Game_Start);

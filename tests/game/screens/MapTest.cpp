@@ -45,10 +45,9 @@ TEST_F(LevelMap, OpensWithTheHighestLevelMarkedAndInReach) {
     OpenAt(level);
     SceneObject& slot = Slot(level + 1);
     EXPECT_EQ(Seen("Map/marker"), slot.Find("marker"));
-    ASSERT_TRUE(ScriptedPointer::Reaches(*slot.Find("btnLv")));
-    pointer.Tap(*slot.Find("btnLv"));
-    EXPECT_FALSE(IsOpen<Map>());
-    EXPECT_EQ(App::GameData().lv(), level);
+    EXPECT_TRUE(ScriptedPointer::Reaches(*slot.Find("btnLv")));
+    Press("Map/btnBack");
+    EXPECT_FALSE(Seen("UITaskTipPopUp")) << "the level in play was started again";
   }
 }
 
@@ -64,6 +63,7 @@ TEST_F(LevelMap, APassedLevelCanBePlayedAgainAndALockedOneCannot) {
   EXPECT_TRUE(IsOpen<Map>());
 
   pointer.Tap(*Slot(2).Find("btnLv"));
+  EXPECT_FALSE(IsOpen<Map>());
   EXPECT_EQ(App::GameData().lv(), 1);
   EXPECT_EQ(App::DataManager().Lv(), 2);
 }
