@@ -1,0 +1,52 @@
+#include "reward/extras/UIFRBExtraGainRB.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Text.h"
+#include "reward/economy/FRBManager.h"
+#include "reward/economy/FRBManagerServer.h"
+#include "reward/events/RBEventManager.h"
+#include "reward/hub/RBManager.h"
+#include "reward/gains/CoinFlight.h"
+
+using namespace engine;
+using namespace RBSDKWrapper;
+
+void UIFRBExtraGainRB::Describe(Fields<UIFRBExtraGainRB>& fields) {
+  fields.Inherit<RewardDialog>().Add("txtRB", &UIFRBExtraGainRB::txtRB)
+      .Add("txtNeedGameTimes", &UIFRBExtraGainRB::txtNeedGameTimes)
+      .Add("spFRB", &UIFRBExtraGainRB::spFRB);
+}
+
+void UIFRBExtraGainRB::OnEnable() {
+  RBEventManager::Addlistener(RBEvents::FRBExtraGainRB_DataChange, this, &UIFRBExtraGainRB::OnFRBExtraGainRB);
+}
+
+void UIFRBExtraGainRB::OnDisable() {
+  RBEventManager::Removelistener(RBEvents::FRBExtraGainRB_DataChange, this, &UIFRBExtraGainRB::OnFRBExtraGainRB);
+}
+
+void UIFRBExtraGainRB::Open() {
+  OpenDialog();
+  FRBManager::I().GetPassLvAdCoins();  // only to count the spin in the local economy
+  txtRB->setText("");
+  FRBManagerServer::I().rewardState = E_FRBServerState::Turntable;
+  FRBManagerServer::I().GetRedPacketReward();
+  txtNeedGameTimes->setText(std::to_string(FRBManager::I().GetExtraWithdrawNeedGameTimes().needed));
+}
+
+void UIFRBExtraGainRB::OnFRBExtraGainRB() {
+  if (const auto& prize = FRBManagerServer::I().coinChangeData) {
+    txtRB->setText(RBManager::SwitchCoinsToMoney(prize->number));
+  }
+}
+
+void UIFRBExtraGainRB::Close() {
+  FRBManagerServer::I().ClearCoinChangeData();
+  CloseDialog();
+  FlyCoinsToBalance(*this, 0, spFRB, E_FlyItemTag::FRB);
+}
+
+void UIFRBExtraGainRB::OnBtnClick(SceneObject& trsTarget) {
+  PlayClick();
+  if (trsTarget.name() == "btnContinue" || trsTarget.name() == "btnClose") Close();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "sdk_bridge/records/WithDrawMissionData.h"
+
+/// What stands between the player and an entry of the server balance, once the balance itself is there.
+class EntryConditions {
+ public:
+  explicit EntryConditions(const DaxNative::Ads::WithDrawJsonMissionFalseData& entry) : entry(entry) {}
+
+  /// Made from an item of the SDK's own list. No other entry is ever paid out.
+  bool isSpecial() const;
+  int loginDays() const;
+  int missingLoginDays() const { return entry.needLoginDays - loginDays(); }
+  bool lacksLevel() const;
+  int missingVideos() const;
+  /// Nothing is missing, and it is the special entry.
+  bool isWithdrawable() const { return isSpecial() && Obstacle().empty(); }
+
+  /// Tells of the first thing that is missing; empty when nothing is. The advice is for a player who is offered a
+  /// video button, or for one who is not.
+  std::string Obstacle(bool hasVideoButton = true) const;
+
+ private:
+  DaxNative::Ads::WithDrawJsonMissionFalseData entry;
+};
+
+/// Yuan with no more digits than it takes: "0.3", "30".
+std::string PlainYuan(int cents);
+
+/// Asks for the video after which the withdraw window sends its selection, from the real balance or else from the
+/// server's. Does nothing while a withdrawal awaits its answer.
+void ShowWithdrawVideo(bool isReal, int dotType);
