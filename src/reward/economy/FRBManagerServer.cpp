@@ -15,9 +15,6 @@ using namespace DaxNative::Ads;
 
 namespace {
 
-/// The paid videos that the local entry asks for.
-constexpr int kVideosForLocalEntry = 3;
-
 void ShowSignResult(bool isSigned) { UIRBTipsCtr::ShowMsg(isSigned ? "打卡成功!" : "打卡失败，请稍后重试"); }
 
 }  // namespace

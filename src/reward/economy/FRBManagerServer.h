@@ -16,6 +16,9 @@ enum class E_FRBServerState { None, Ad, Turntable };
 /// The virtual balance that the SDK keeps on its server, with sign-in: what the server last said, and the requests.
 class FRBManagerServer final : public engine::Object {
  public:
+  /// The paid videos that the local entry asks for.
+  static constexpr int kVideosForLocalEntry = 3;
+
   static FRBManagerServer& I() { return engine::Single<FRBManagerServer>(); }
 
   /// Reads the balance and starts listening, the first time that it finds `isOpen` set.
@@ -55,6 +58,7 @@ class FRBManagerServer final : public engine::Object {
   bool IsMinimumWithdrawMoney(int cents) const;
   /// Makes a virtual item of the SDK's own withdraw list the local entry.
   void RecordWithdrawData_false(const DaxNative::Ads::WithDrawJsonMissionData& item);
+  void ClearWithdrawData() { withdrawData.reset(); }
 
   bool isOpen = false;
   E_FRBServerState rewardState = E_FRBServerState::None;

@@ -179,6 +179,9 @@ class RBManager final : public engine::Object {
   /// No real item that can still be withdrawn today is cheaper.
   bool IsMinimumWithdrawMoney(int cents) const;
 
+  /// While real red bags are off, makes the last virtual item the server's local entry; else leaves it none.
+  void RecordVirtualItems(bool isRealOpen);
+
   void RequestTxRecord(engine::Callback<> callback);
   const std::vector<DaxNative::Ads::TxRecordData>& GetTxRecordData() const;
   /// That very amount has been withdrawn before.
@@ -187,7 +190,10 @@ class RBManager final : public engine::Object {
 
   /// The least balance that TxAll pays out.
   int GetMinTxAmount() const;
-  /// Withdraws the whole balance. Both raise `WithDrawSucc` before they call back.
+  /// A withdrawal awaits its answer. One that gets none is given up on after a while.
+  bool isWithdrawing() const { return engine::Time().realNow() < withdrawalDeadline; }
+  /// Withdraws the whole balance. Both raise `WithDrawSucc` before they call back, and do nothing while
+  /// `isWithdrawing`.
   void TxAll(engine::Callback<> callback);
   void WxWithDraw(engine::Callback<> callback, int moneyFen, int type);
 
@@ -241,9 +247,10 @@ class RBManager final : public engine::Object {
   void OnRBVideoResult(bool success, const DaxNative::Ads::CoinsChangeData* change, const std::string& message);
   void OnVideoResult(bool success, const std::string& message);
 
+  /// False while another is under way.
+  bool BeginWithdrawal();
   /// True for a withdrawal that succeeded.
   bool SettleWithdrawal(bool success, const std::string& message);
-  void RecordVirtualItems();
 
   bool mIsInit = false;
   bool mIsIBU = true;
@@ -265,6 +272,8 @@ class RBManager final : public engine::Object {
 
   std::optional<DaxNative::Ads::ApkInfoData> mApkInstallInfo;
   PositionData positionData;
+  /// In real time.
+  double withdrawalDeadline = 0;
 };
 
 }  // namespace RBSDKWrapper

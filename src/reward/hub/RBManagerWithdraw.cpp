@@ -21,6 +21,8 @@ using Items = std::vector<WithDrawJsonMissionData>;
 
 /// The smallest withdrawal while the SDK has named none, in cents.
 constexpr int kDefaultMinimum = 50;
+/// Seconds for which an unanswered withdrawal holds back the next.
+constexpr double kWithdrawalPatience = 30;
 
 Items OfType(Items items, int itemType) {
   std::erase_if(items, [itemType](const WithDrawJsonMissionData& item) { return item.itemType != itemType; });
@@ -35,14 +37,15 @@ bool IsCheaperAndAvailable(const WithDrawJsonMissionData& item, int cents) {
 
 void RBManager::FristRequestWithdrawData(Callback<> callback) {
   const auto onItems = [this, callback] {
-    RecordVirtualItems();
+    RecordVirtualItems(isOpen);
     callback();
   };
   RequestTxRecord({this, [this, onItems] { RequestWithDrawTaskState({this, onItems}); }});
 }
 
-void RBManager::RecordVirtualItems() {
-  const Items items = isOpen ? Items{} : GetWithDrawListDataFalse();
+void RBManager::RecordVirtualItems(bool isRealOpen) {
+  const Items items = isRealOpen ? Items{} : GetWithDrawListDataFalse();
+  FRBManagerServer::I().ClearWithdrawData();
   for (const WithDrawJsonMissionData& item : items) FRBManagerServer::I().RecordWithdrawData_false(item);
   FRBManager::I().isSpecial = !items.empty();
 }
@@ -99,6 +102,7 @@ void RBManager::CheckShowQQInfo() {
 int RBManager::GetMinTxAmount() const { return Sdk().GetMinTxAmount(); }
 
 void RBManager::TxAll(Callback<> callback) {
+  if (!BeginWithdrawal()) return;
   txAllRecord = money();
   const auto onAnswer = [this, callback](bool success, const std::string& message) {
     if (SettleWithdrawal(success, message)) return callback();
@@ -108,13 +112,21 @@ void RBManager::TxAll(Callback<> callback) {
 }
 
 void RBManager::WxWithDraw(Callback<> callback, int moneyFen, int type) {
+  if (!BeginWithdrawal()) return;
   const auto onAnswer = [this, callback](bool success, const std::string& message) {
     if (SettleWithdrawal(success, message)) callback();
   };
   Sdk().WxWithDraw({this, onAnswer}, moneyFen, type);
 }
 
+bool RBManager::BeginWithdrawal() {
+  if (isWithdrawing()) return false;
+  withdrawalDeadline = Time().realNow() + kWithdrawalPatience;
+  return true;
+}
+
 bool RBManager::SettleWithdrawal(bool success, const std::string& message) {
+  withdrawalDeadline = 0;
   if (!success) {
     UIRBTipsCtr::ShowMsg(message.empty() ? "红包排队中，请稍后重试~" : message);
     return false;
