@@ -6,6 +6,8 @@
 #include "reward/dialogs/UIAlertOpen.h"
 #include "reward/effects/RBBhvParticle.h"
 #include "reward/effects/UIRBFlyItem.h"
+#include "reward/extras/ExtraTypes.h"
+#include "reward/withdraw/WithdrawTypes.h"
 #include "reward/login/LoginAlerts.h"
 #include "reward/tips/UIAdLoadingTip.h"
 #include "reward/tips/UIRBMsgTip.h"
@@ -17,4 +19,6 @@ void RegisterRewardTypes(engine::TypeRegistry& types) {
   types.Add<UILoginFailAlert, UIReloginAlert, UIRBIIIegalDeviceTips>();
   types.Add<RBBhvParticle, UIRBFlyItem>();
   types.Add<UIAdLoadingTip, UIRBMsgTip, UIRBTipsCtr>();
+  RegisterWithdrawTypes(types);
+  RegisterExtraTypes(types);
 }

@@ -14,7 +14,16 @@
 #include "game/windows/UIPropGainPopUp.h"
 #include "game/windows/UITaskTipPopUp.h"
 #include "game/windows/UIUserSetting.h"
+#include "reward/extras/UIFRBExtraGainRB.h"
+#include "reward/extras/UIFRBTurntable.h"
+#include "reward/extras/UIFRBWithdrawNotice.h"
 #include "reward/login/LoginAlerts.h"
+#include "reward/withdraw/UIFRBWithdrawTip.h"
+#include "reward/withdraw/UIRBWithdrawCash.h"
+#include "reward/withdraw/UIRBWithdrawCashRecord.h"
+#include "reward/withdraw/UIRBWithdrawCashSuccAlert.h"
+#include "reward/withdraw/UIRBWithdrawCashTip.h"
+#include "reward/withdraw/UIWithdrawCashRoot.h"
 
 using namespace engine;
 
@@ -48,6 +57,16 @@ std::vector<Sample> Samples() {
       Opened<UIUserSetting>(),
       Opened<UIDoor>(),
       Opened<UITapTapHealthTip>(E_HealthTipType::Tip),
+
+      Opened<UIRBWithdrawCash>(false),
+      Opened<UIWithdrawRateRule>(),
+      Opened<UIRBWithdrawCashTip>(DaxNative::Ads::WithDrawJsonMissionData{.totalCount = 3000}),
+      Opened<UIRBWithdrawCashSuccAlert>(100),
+      Opened<UIRBWithdrawCashRecord>(),
+      Opened<UIFRBWithdrawTip>(),
+      Opened<UIFRBWithdrawNotice>(),
+      Opened<UIFRBTurntable>(),
+      Opened<UIFRBExtraGainRB>(),
 
       Opened<UILoginFailAlert>("网络不太顺畅，请稍后再试"),
       Opened<UIReloginAlert>("登录已过期，请重新登录"),

@@ -15,6 +15,10 @@ class AdButton final : public engine::Component {
  public:
   /// Makes the object such a button. `caseType` is its key in TargetClickedType.
   static AdButton& Wire(engine::SceneObject& button, std::string_view caseType, engine::Callback<> request);
+  /// For a request that decides by itself whether and when the report is sent.
+  static AdButton& Wire(engine::SceneObject& button, engine::Callback<> request) {
+    return Wire(button, {}, std::move(request));
+  }
 
   /// "0" for a video, "1" for a withdrawal.
   std::string type = "0";

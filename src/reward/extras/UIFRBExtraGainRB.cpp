@@ -41,6 +41,7 @@ void UIFRBExtraGainRB::OnFRBExtraGainRB() {
 }
 
 void UIFRBExtraGainRB::Close() {
+  if (!isShowing()) return;
   FRBManagerServer::I().ClearCoinChangeData();
   CloseDialog();
   FlyCoinsToBalance(*this, 0, spFRB, E_FlyItemTag::FRB);

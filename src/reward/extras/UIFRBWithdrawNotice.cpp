@@ -23,7 +23,7 @@ void UIFRBWithdrawNotice::Open() {
 }
 
 void UIFRBWithdrawNotice::Close(bool isWithdraw) {
-  if (isWithdraw) {
+  if (isWithdraw && isShowing()) {
     FRBDataManager::I().AddExtraWithdraw(Time().utcMillis() + FRBManager::I().extraInterval() * 1000, mExtraCoin);
     RBEventManager::Dispatcher(RBEvents::FRBExtraWithdraw_Dirty);
     RBEventManager::Dispatcher(RBEvents::RBWithdrawContent_Dirty);

@@ -155,7 +155,7 @@ void UIFWithdrawCashRoot::BtnWithdrawCash() {
   if (!server.IsMinimumWithdrawMoney(entry->amount)) {
     UIRBTipsCtr::ShowMsg(kSmallerAmountFirst);
   } else if (server.moneyTotal() < entry->amount) {
-    UIManager::Instance()->OpenWindow<UIRBWithdrawCashTip>()->OpenFor(*entry);
+    UIManager::Instance()->OpenWindow<UIRBWithdrawCashTip>()->Open(*entry);
   } else if (const std::string obstacle = conditions.Obstacle(); !obstacle.empty()) {
     UIRBTipsCtr::ShowMsg(obstacle);
   } else if (conditions.isSpecial()) {

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <utility>
-
 #include "engine/core/Strings.h"
 #include "engine/reflect/Records.h"
 #include "engine/storage/Preferences.h"
@@ -172,6 +170,7 @@ void UIRBWithdrawCash::WithdrawServerEntry() {
   const auto* entry = uIFWithdrawCashRoot->GetSelectWithDrawData();
   if (!entry) return;
   const auto succeed = [this, cents = entry->amount] {
+    RBEventManager::Dispatcher(RBEvents::FRB_Refresh);
     ShowSuccess(cents);
     FRBManagerServer::I().ClearWithdrawData();
     FRBManagerServer::I().GetRedPacketWithdrawalItems();

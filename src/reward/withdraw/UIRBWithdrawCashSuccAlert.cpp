@@ -46,7 +46,5 @@ void UIRBWithdrawCashSuccAlert::OnBtnClick(SceneObject& trsTarget) {
   } else if (button == "btnCopy") {
     UIRBTipsCtr::ShowMsg("复制成功");
     Single<Platform>().setClipboard(txtQQ->text());
-  } else if (button == "btnShare") {
-    UIManager::Instance()->OpenWindow<UIRBShare>()->Open();
   }
 }

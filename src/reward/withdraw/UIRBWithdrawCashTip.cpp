@@ -58,20 +58,17 @@ void UIRBWithdrawCashTip::OnDisable() {
   RBEventManager::Removelistener(RBEvents::WithDrawSucc, this, &UIRBWithdrawCashTip::WithDraw_Succ);
 }
 
-void UIRBWithdrawCashTip::OpenFor(const WithDrawJsonMissionData& item) {
+void UIRBWithdrawCashTip::Open(const WithDrawJsonMissionData& item) {
   isTrue = true;
   coin = item.totalCount;
-  Open();
+  OpenDialog();
+  RefreshMsgTip();
 }
 
-void UIRBWithdrawCashTip::OpenFor(const WithDrawJsonMissionFalseData& entry) {
+void UIRBWithdrawCashTip::Open(const WithDrawJsonMissionFalseData& entry) {
   isTrue = false;
   coin = entry.number;
   withDrawData = entry;
-  Open();
-}
-
-void UIRBWithdrawCashTip::Open() {
   OpenDialog();
   RefreshMsgTip();
 }

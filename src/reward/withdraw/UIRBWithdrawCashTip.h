@@ -19,8 +19,8 @@ class UIRBWithdrawCashTip final : public RewardDialog {
   /// Has the tip speak of another amount, if it is open for the real balance or else for the server's.
   static void FollowAmount(bool isReal, int cents);
 
-  void OpenFor(const DaxNative::Ads::WithDrawJsonMissionData& item);
-  void OpenFor(const DaxNative::Ads::WithDrawJsonMissionFalseData& entry);
+  void Open(const DaxNative::Ads::WithDrawJsonMissionData& item);
+  void Open(const DaxNative::Ads::WithDrawJsonMissionFalseData& entry);
   void Close();
 
  private:
@@ -33,7 +33,6 @@ class UIRBWithdrawCashTip final : public RewardDialog {
   void OnEnable() override;
   void OnDisable() override;
 
-  void Open();
   bool isBalanceShort() const;
   Advice Advise() const;
   void RefreshMsgTip();

@@ -81,7 +81,7 @@ void UIWithdrawCashRootWithItems::BtnWithdrawCash() {
   } else if (item->status == kReady && hub.coins() >= item->totalCount) {
     ShowWithdrawVideo(true, DotRBType::TWithDraw_RP);
   } else {
-    UIManager::Instance()->OpenWindow<UIRBWithdrawCashTip>()->OpenFor(*item);
+    UIManager::Instance()->OpenWindow<UIRBWithdrawCashTip>()->Open(*item);
   }
 }
 

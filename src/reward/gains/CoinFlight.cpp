@@ -1,0 +1,22 @@
+#include "reward/gains/CoinFlight.h"
+
+#include "foundation/windows/UIManager.h"
+#include "reward/events/RBEventManager.h"
+#include "reward/events/RBEvents.h"
+#include "reward/withdraw/UIRBWithdrawCash.h"
+
+using namespace engine;
+using namespace RBSDKWrapper;
+
+void FlyCoinsToBalance(const Component& window, float lift, const Sprite* coin, E_FlyItemTag balance) {
+  RBCtrl& controller = *RBCtrl::I();
+  const bool isReal = balance == E_FlyItemTag::RB;
+  SceneObject* target = isReal ? controller.trsRBRoot_WithdrawLayer : controller.trsFRBRoot_WithdrawLayer;
+  if (!target || !UIManager::Instance()->IsWindowOpen<UIRBWithdrawCash>()) {
+    target = isReal ? controller.trsRedBagRoot : controller.trsFRedBagRoot;
+  }
+  if (!target) return RBEventManager::Dispatcher(isReal ? RBEvents::RB_Refresh : RBEvents::FRB_Refresh);
+
+  controller.FlyItem(window.transform().position() + Vec3{0, lift, 0}, target->transform().position(),
+                     controller.trsEffectRoot, coin, UIRBFlyItem::SpawnType::Explode, balance);
+}
