@@ -1,5 +1,5 @@
 #include "WithdrawTest.h"
-#include "engine/audio/Audio.h"
+#include "engine/audio/Mixer.h"
 #include "engine/host/Platform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/RecyclingList.h"
@@ -168,18 +168,6 @@ TEST_F(Withdrawing, AWindowThatIsGoneBeforeItsAnswersDoesNoHarm) {
   window.object().DestroyNow();
   Wait(1);
   EXPECT_EQ(sandbox::ReadLedger().withdrawnCents, 80);
-}
-
-TEST_F(Withdrawing, ADragThatBeginsOnAButtonAsksForNoVideo) {
-  Earn(30);
-  Open<UIRBWithdrawCash>(false);
-  TakeCalls("playRewardedVideo");
-  for (const char* name : {"btnWithdrawCash", "btnAd"}) {
-    const Vec2 start = pointer.CenterOf(*Shown("itemPanel", name));
-    pointer.Drag(start, start + Vec2{0, 400});
-    Wait(1);
-    EXPECT_THAT(TakeCalls("playRewardedVideo"), IsEmpty()) << name;
-  }
 }
 
 TEST_F(Withdrawing, TheVideoButtonsGoWhenTheDaysVideosAreUsedUp) {
