@@ -7,11 +7,11 @@
 #include "reward/effects/RBBhvParticle.h"
 #include "reward/effects/UIRBFlyItem.h"
 #include "reward/extras/ExtraTypes.h"
-#include "reward/withdraw/WithdrawTypes.h"
 #include "reward/login/LoginAlerts.h"
 #include "reward/tips/UIAdLoadingTip.h"
 #include "reward/tips/UIRBMsgTip.h"
 #include "reward/tips/UIRBTipsCtr.h"
+#include "reward/withdraw/WithdrawTypes.h"
 
 void RegisterRewardTypes(engine::TypeRegistry& types) {
   types.Add<RBSDKWrapper::RBCtrl, RBSDKWrapper::FRBServerCtrl>();

@@ -3,12 +3,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/windows/UIManager.h"
+#include "reward/dialogs/RewardDialog.h"
 #include "reward/economy/FRBDataManager.h"
 #include "reward/economy/FRBManager.h"
 #include "reward/events/RBEventManager.h"
 #include "reward/extras/UIFRBTurntable.h"
 #include "reward/hub/RBManager.h"
-#include "reward/dialogs/RewardDialog.h"
 #include "reward/tips/UIRBTipsCtr.h"
 
 using namespace engine;

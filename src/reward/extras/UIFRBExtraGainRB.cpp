@@ -5,14 +5,15 @@
 #include "reward/economy/FRBManager.h"
 #include "reward/economy/FRBManagerServer.h"
 #include "reward/events/RBEventManager.h"
-#include "reward/hub/RBManager.h"
 #include "reward/gains/CoinFlight.h"
+#include "reward/hub/RBManager.h"
 
 using namespace engine;
 using namespace RBSDKWrapper;
 
 void UIFRBExtraGainRB::Describe(Fields<UIFRBExtraGainRB>& fields) {
-  fields.Inherit<RewardDialog>().Add("txtRB", &UIFRBExtraGainRB::txtRB)
+  fields.Inherit<RewardDialog>()
+      .Add("txtRB", &UIFRBExtraGainRB::txtRB)
       .Add("txtNeedGameTimes", &UIFRBExtraGainRB::txtNeedGameTimes)
       .Add("spFRB", &UIFRBExtraGainRB::spFRB);
 }

@@ -31,7 +31,8 @@ constexpr float kPauseAfterBurst = 0.5f;
 }  // namespace
 
 void UIFRBTurntable::Describe(Fields<UIFRBTurntable>& fields) {
-  fields.Inherit<RewardDialog>().Add("trsItemRoot", &UIFRBTurntable::trsItemRoot, "its children are the slots, each with a toggle")
+  fields.Inherit<RewardDialog>()
+      .Add("trsItemRoot", &UIFRBTurntable::trsItemRoot, "its children are the slots, each with a toggle")
       .Add("trsDotRoot", &UIFRBTurntable::trsDotRoot)
       .Add("txtTurntableTimes", &UIFRBTurntable::txtTurntableTimes)
       .Add("trsBtnClick", &UIFRBTurntable::trsBtnClick)

@@ -10,7 +10,8 @@ using namespace engine;
 using namespace RBSDKWrapper;
 
 void UIFRBWithdrawNotice::Describe(Fields<UIFRBWithdrawNotice>& fields) {
-  fields.Inherit<RewardDialog>().Add("txtWithdrawAmount", &UIFRBWithdrawNotice::txtWithdrawAmount)
+  fields.Inherit<RewardDialog>()
+      .Add("txtWithdrawAmount", &UIFRBWithdrawNotice::txtWithdrawAmount)
       .Add("txtNeedGameTimes", &UIFRBWithdrawNotice::txtNeedGameTimes)
       .Method("Open", &UIFRBWithdrawNotice::Open);
 }

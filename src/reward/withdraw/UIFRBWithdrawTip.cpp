@@ -11,8 +11,7 @@ using namespace engine;
 using namespace RBSDKWrapper;
 
 void UIFRBWithdrawTip::Describe(Fields<UIFRBWithdrawTip>& fields) {
-  fields.Inherit<RewardDialog>().Add("txtCoin", &UIFRBWithdrawTip::txtCoin)
-      .Method("Open", &UIFRBWithdrawTip::Open);
+  fields.Inherit<RewardDialog>().Add("txtCoin", &UIFRBWithdrawTip::txtCoin).Method("Open", &UIFRBWithdrawTip::Open);
 }
 
 void UIFRBWithdrawTip::Open() {

@@ -8,6 +8,7 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "foundation/windows/UIManager.h"
 #include "reward/controllers/RBCtrl.h"
+#include "reward/dialogs/RewardDialog.h"
 #include "reward/economy/FRBManagerServer.h"
 #include "reward/economy/Money.h"
 #include "reward/events/RBEventManager.h"
@@ -17,7 +18,6 @@
 #include "reward/withdraw/UIRBWithdrawCashTip.h"
 #include "reward/withdraw/WithdrawRow.h"
 #include "reward/withdraw/WithdrawRules.h"
-#include "reward/dialogs/RewardDialog.h"
 #include "widgets/labels/UIRollNumber.h"
 
 using namespace engine;

@@ -9,6 +9,7 @@
 #include "foundation/sound/AudioManager.h"
 #include "foundation/windows/UIManager.h"
 #include "game/config/URLConfig.h"
+#include "reward/dialogs/RewardDialog.h"
 #include "reward/economy/FRBManagerServer.h"
 #include "reward/economy/Money.h"
 #include "reward/events/RBEventManager.h"
@@ -19,9 +20,8 @@
 #include "reward/withdraw/UIRBWithdrawCashRecord.h"
 #include "reward/withdraw/UIRBWithdrawCashSuccAlert.h"
 #include "reward/withdraw/UIWithdrawCashRoot.h"
-#include "reward/dialogs/RewardDialog.h"
-#include "reward/withdraw/WithdrawRules.h"
 #include "reward/withdraw/UIWithdrawCashRootWithItems.h"
+#include "reward/withdraw/WithdrawRules.h"
 
 using namespace engine;
 using namespace RBSDKWrapper;

@@ -16,7 +16,8 @@ using namespace engine;
 using namespace RBSDKWrapper;
 
 void UIRBWithdrawCashSuccAlert::Describe(Fields<UIRBWithdrawCashSuccAlert>& fields) {
-  fields.Inherit<RewardDialog>().Add("txtDesc", &UIRBWithdrawCashSuccAlert::txtDesc)
+  fields.Inherit<RewardDialog>()
+      .Add("txtDesc", &UIRBWithdrawCashSuccAlert::txtDesc)
       .Add("txtQQ", &UIRBWithdrawCashSuccAlert::txtQQ)
       .Add("goQQRoot", &UIRBWithdrawCashSuccAlert::goQQRoot)
       .Method("ShowQQ", &UIRBWithdrawCashSuccAlert::ShowQQ);

@@ -4,11 +4,11 @@
 
 #include "engine/ui/Text.h"
 #include "foundation/windows/UIManager.h"
+#include "reward/dialogs/AdButton.h"
 #include "reward/economy/FRBManagerServer.h"
 #include "reward/economy/Money.h"
 #include "reward/events/RBEventManager.h"
 #include "reward/hub/RBManager.h"
-#include "reward/dialogs/AdButton.h"
 #include "reward/withdraw/WithdrawRules.h"
 
 using namespace engine;
@@ -26,7 +26,8 @@ bool HasVideoButton() { return RBManager::I().adConfig.isShowFreeRBState; }
 }  // namespace
 
 void UIRBWithdrawCashTip::Describe(Fields<UIRBWithdrawCashTip>& fields) {
-  fields.Inherit<RewardDialog>().Add("txtDesc", &UIRBWithdrawCashTip::txtDesc)
+  fields.Inherit<RewardDialog>()
+      .Add("txtDesc", &UIRBWithdrawCashTip::txtDesc)
       .Add("txtBtn", &UIRBWithdrawCashTip::txtBtn)
       .Add("btnAd", &UIRBWithdrawCashTip::btnAd)
       .Add("btnConfirm", &UIRBWithdrawCashTip::btnConfirm);
@@ -87,7 +88,8 @@ UIRBWithdrawCashTip::Advice UIRBWithdrawCashTip::Advise() const {
   }
   if (!isTrue) {
     const EntryConditions conditions(withDrawData);
-    if (std::string obstacle = conditions.Obstacle(HasVideoButton()); !obstacle.empty()) return {obstacle, kEarnRedBags};
+    if (std::string obstacle = conditions.Obstacle(HasVideoButton()); !obstacle.empty())
+      return {obstacle, kEarnRedBags};
     if (!conditions.isSpecial()) return {};
   }
   const char* byPlaying = isTrue ? "您可以通过玩游戏领现金快速提现！" : "通过玩游戏获取更多红包吧~";

@@ -9,12 +9,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Toggle.h"
 #include "foundation/windows/UIManager.h"
+#include "reward/dialogs/RewardDialog.h"
 #include "reward/economy/Money.h"
 #include "reward/hub/RBManager.h"
 #include "reward/tips/UIRBTipsCtr.h"
-#include "widgets/labels/UIRollNumber.h"
-#include "reward/dialogs/RewardDialog.h"
 #include "reward/withdraw/WithdrawRules.h"
+#include "widgets/labels/UIRollNumber.h"
 #include "widgets/windows/UIPopAnimate.h"
 
 using namespace engine;

@@ -4,14 +4,14 @@
 
 #include "engine/ui/controls/Toggle.h"
 #include "foundation/windows/UIManager.h"
+#include "reward/dialogs/AdButton.h"
+#include "reward/dialogs/RewardDialog.h"
 #include "reward/economy/Money.h"
 #include "reward/events/RBEventManager.h"
 #include "reward/hub/RBManager.h"
 #include "reward/tips/UIRBTipsCtr.h"
 #include "reward/withdraw/UIRBWithdrawCashTip.h"
 #include "reward/withdraw/WithdrawRow.h"
-#include "reward/dialogs/RewardDialog.h"
-#include "reward/dialogs/AdButton.h"
 #include "reward/withdraw/WithdrawRules.h"
 #include "widgets/labels/UIRollNumber.h"
 

@@ -8,13 +8,13 @@
 #include "engine/ui/controls/Toggle.h"
 #include "foundation/windows/UIManager.h"
 #include "reward/controllers/RBCtrl.h"
+#include "reward/dialogs/AdButton.h"
 #include "reward/economy/Money.h"
 #include "reward/hub/RBManager.h"
 #include "reward/hub/Sdk.h"
 #include "reward/tips/UIRBTipsCtr.h"
 #include "reward/withdraw/UIRBWithdrawCashTip.h"
 #include "reward/withdraw/WithdrawRow.h"
-#include "reward/dialogs/AdButton.h"
 #include "widgets/labels/UIRollNumber.h"
 
 using namespace engine;

@@ -21,7 +21,9 @@ void MoneyAdsManager::DefineVideos() {
   DefineConstant("getFrozenTime", settings.frozenTime);
   DefineQuery("isBeyondMax", [this](const Account& account) { return account.videosToday >= settings.dailyVideoCap; });
   DefineQuery("getContinueNum", DoublesLeft);
-  DefineQuery("getDirectNum", DirectVideosLeft);
+  DefineQuery("getDirectNum", [this](const Account& account) {
+    return std::min(DirectVideosLeft(account), settings.dailyVideoCap - ToInt(account.videosToday));
+  });
 
   Define("playRewardedVideo", [this](int rewardType) { PlayRewardedVideo(rewardType, 0); });
   Define("playRewardedVideo",

@@ -136,7 +136,9 @@ TEST_F(Withdrawing, ASecondTapOrRewardWhileOneIsUnderWayWithdrawsNothingMore) {
   Open<UIRBWithdrawCash>(false);
   const Vec2 button = pointer.CenterOf(*Shown("itemPanel", "btnWithdrawCash"));
   pointer.Tap(button);
-  while (!Hub().isWithdrawing() && Time().now() < 100) pointer.Tap(button);
+  for (int frame = 0; frame < 300 && !Hub().isWithdrawing(); ++frame) {
+    frame % 2 == 0 ? pointer.Down(button) : pointer.Up(button);
+  }
   RBEventManager::Dispatcher(RBEvents::ADRBSucc);
   Wait(5);
   EXPECT_THAT(TakeCalls("wxtx"), SizeIs(1));
@@ -249,11 +251,18 @@ TEST_F(Withdrawing, TheTipForAServerEntryAdvisesByWhatIsMissingAndByItsButton) {
     std::string message, caption;
   } cases[] = {
       {{.number = 10000}, 0, false, "您的账户余额不足1.00元\n通过玩游戏获取更多现金吧", ""},
-      {{.needLevel = 9, .needLoginDays = 2}, 0, true, "您还需要登陆2天才能提现\n点击下方按钮获取更多红包吧~", "直接领红包"},
+      {{.needLevel = 9, .needLoginDays = 2},
+       0,
+       true,
+       "您还需要登陆2天才能提现\n点击下方按钮获取更多红包吧~",
+       "直接领红包"},
       {{.needLevel = 9}, 0, false, "您的玩家等级达到9级才能提现\n通过玩游戏获取更多红包吧~", ""},
       {{.adWatchedCount = 3}, 1, true, "再观看2次红包广告即可提现", "直接领红包"},
-      {{.number = 3000, .adWatchedCount = 3}, 3, true,
-       "您的当前余额已达到0.30元，\n您可以直接点击下方直接领现金按钮快速提现！", "直接提现"},
+      {{.number = 3000, .adWatchedCount = 3},
+       3,
+       true,
+       "您的当前余额已达到0.30元，\n您可以直接点击下方直接领现金按钮快速提现！",
+       "直接提现"},
       {{}, 3, true, "", ""},
   };
   SetServerBalance(50);
@@ -282,7 +291,8 @@ TEST_F(Withdrawing, TheSupportContactIsForWithdrawalsOfAYuan) {
 
 TEST_F(Withdrawing, AThousandRecordsScrollThroughAFewRowsAndReopenAtTheTop) {
   Json records = Json::array();
-  for (int cents = 1; cents <= 1000; ++cents) records.push_back({{"money", cents}, {"date", "今天"}, {"state", "成功"}});
+  for (int cents = 1; cents <= 1000; ++cents)
+    records.push_back({{"money", cents}, {"date", "今天"}, {"state", "成功"}});
   const auto open = [&]() -> UIRBWithdrawCashRecord& {
     // Sent first, it is taken for the answer.
     sandbox::Push("com.rumo.ITxRecordCallBack4Vexo", "onCallBack", Json::array({records.dump()}));
