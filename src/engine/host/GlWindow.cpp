@@ -10,6 +10,8 @@
 #ifdef __SANITIZE_ADDRESS__
 // Keeps the graphics driver loaded. Once it is unloaded, the leak checker takes all that its globals held for leaks.
 extern "C" int dlclose(void*) { return 0; }
+// The desktop bus, which SDL opens, keeps a buffer for as long as the process lives.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
 #endif
 
 namespace engine {
