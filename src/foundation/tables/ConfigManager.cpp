@@ -10,7 +10,7 @@ void CSVRoot::Describe(Fields<CSVRoot>& fields) { fields.Add("textAssets", &CSVR
 
 void CSVRoot::RegisterTables() const {
   for (const std::string& name : textAssets) {
-    if (CsvHelper::Contains(name)) continue;
+    if (name.empty() || CsvHelper::Contains(name)) continue;
     if (const std::optional<std::string> text = ReadResource("tables/" + name + ".csv")) {
       CsvHelper::Create(name, *text);
     } else {
