@@ -1,6 +1,7 @@
 #include "app/Launch.h"
 
 #include "app/Options.h"
+#include "content_shell/ContentShellTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Strings.h"
@@ -31,6 +32,7 @@ void RegisterTypes(TypeRegistry& types) {
   RegisterSdkBridgeTypes(types);
   RegisterRewardTypes(types);
   RegisterGameTypes(types);
+  RegisterContentShellTypes(types);
   sandbox::RegisterSandboxTypes(types);
 }
 

@@ -12,6 +12,7 @@
 #include "content_shell/windows/UIRecommend.h"
 #include "content_shell/windows/UIShowDetails.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/Scenes.h"
 
 using namespace Empty;
 
@@ -20,4 +21,5 @@ void RegisterContentShellTypes(engine::TypeRegistry& types) {
   types.Add<UIHome, UITabGroup, CellTab, UIPanelHome, UIPanelTheme, UIPanelRecommend, UIPanelUser>();
   types.Add<CellHome, CellRecommend, CellDetail>();
   types.Add<UIShowDetails, UIShowSignDetail, UIRecommend, UIShowRecommendDetail, UIDati>();
+  engine::Single<engine::Scenes>().beforeFirstScene.Add(EpConfigManager::AutoLoad);
 }

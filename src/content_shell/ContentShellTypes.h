@@ -4,4 +4,5 @@ namespace engine {
 class TypeRegistry;
 }
 
+/// Also has the shell's tables loaded before the first scene.
 void RegisterContentShellTypes(engine::TypeRegistry& types);

@@ -76,7 +76,7 @@ bool UIDati::RefreshQuesion() {
 }
 
 void UIDati::DealAnswers() {
-  rightIndex = MyRandom::Range(0, 2) == 1 ? 0 : 1;
+  rightIndex = DaxUtils::MyRandom::Range(0, 2) == 1 ? 0 : 1;
   (rightIndex == 0 ? answerAText : answerBText)->setText(levelDataByCsv.rightAnswer);
   (rightIndex == 0 ? answerBText : answerAText)->setText(levelDataByCsv.wrongAnswer);
 
