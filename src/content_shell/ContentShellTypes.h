@@ -4,5 +4,5 @@ namespace engine {
 class TypeRegistry;
 }
 
-/// Also has the shell's tables loaded before the first scene.
+/// Lets templates name the shell's components, and adds the launch hook that loads its tables.
 void RegisterContentShellTypes(engine::TypeRegistry& types);

@@ -2,6 +2,12 @@
 
 #include <functional>
 
+#include "content_shell/host/EpGameManager.h"
+#include "content_shell/quiz/UIDati.h"
+#include "content_shell/windows/FullText.h"
+#include "content_shell/windows/UIRecommend.h"
+#include "content_shell/windows/UIShowDetails.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Error.h"
 #include "engine/core/Strings.h"
 #include "foundation/windows/UIManager.h"
@@ -33,6 +39,7 @@ namespace {
 struct Sample {
   std::string type;
   std::function<SceneObject&()> open;
+  bool isOfShell = false;
 };
 
 /// A window that is opened with `Open(arguments...)`.
@@ -45,6 +52,19 @@ Sample Opened(Arguments... arguments) {
     return window->object();
   };
   return {TypeOf<Window>().name, open};
+}
+
+/// A window of the content shell, which is opened with `Init(arguments...)`. The game scene is lent a host for it.
+template <class Window, class... Arguments>
+Sample OfShell(Arguments... arguments) {
+  const auto open = [=]() -> SceneObject& {
+    if (!Empty::EpGameManager::Instance()) LoadTemplate("shell/Host")->Clone(&UIManager::Instance()->object());
+    Window* window = Empty::EpGameManager::Instance()->OpenWindow<Window>();
+    if (!window) throw Error(TypeOf<Window>().name + " has no template");
+    window->Init(arguments...);
+    return window->object();
+  };
+  return {TypeOf<Window>().name, open, true};
 }
 
 std::vector<Sample> Samples() {
@@ -71,6 +91,12 @@ std::vector<Sample> Samples() {
       Opened<UILoginFailAlert>("网络不太顺畅，请稍后再试"),
       Opened<UIReloginAlert>("登录已过期，请重新登录"),
       Opened<UIRBIIIegalDeviceTips>(),
+
+      OfShell<Empty::UIShowDetails>(101, "西瓜"),
+      OfShell<Empty::UIShowSignDetail>("【挑选】同样大小的瓜，压手的水分更足。", "西瓜"),
+      OfShell<Empty::UIRecommend>(2, "水果生活小贴士"),
+      OfShell<Empty::UIShowRecommendDetail>("不同颜色的水果各有所长，不妨经常换着吃。", "水果生活小贴士", "每天吃多少水果", 301),
+      OfShell<Empty::UIDati>(),
   };
 }
 
@@ -86,7 +112,8 @@ SceneObject& ShowWindow(std::string_view type) {
   const std::vector<Sample> samples = Samples();
   const auto sample = std::ranges::find(samples, type, &Sample::type);
   if (sample == samples.end()) throw Error("no window " + Quoted(type));
-  if (!NodeRecordCtrl::I().trsUIGame) throw Error("windows open in the game scene only");
+  const bool hasOwnHost = sample->isOfShell && Empty::EpGameManager::Instance();
+  if (!hasOwnHost && !NodeRecordCtrl::I().trsUIGame) throw Error("windows open in the game scene only");
   return sample->open();
 }
 
