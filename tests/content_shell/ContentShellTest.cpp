@@ -114,6 +114,7 @@ TEST_F(ContentShell, AnEntryOutOfPositionHasAPlaceholderAndAnEmptyText) {
   for (const char* entry : {"zero", "negative"}) {
     EXPECT_EQ(IconOf(entry)->name(), "shell/noPicture");
     Tap(ButtonWith(entry, "cells"));
+    EXPECT_THAT(TextsOf("UIShowDetails"), Contains("暂无名称"));
     Tap("btnBack");
   }
   Tap("tabRecommend");

@@ -60,6 +60,8 @@ class ContentShellJourney : public ShellTest {
 
 TEST_F(ContentShellJourney, AReaderVisitsEveryTabAndWindowAndLogsOut) {
   Prefs().SetInt("wechatLoginState", 1);
+  UseSettings(R"({"build": {"userAgreement": "https://a.example/terms", "userPrivacy": "https://a.example/privacy"}})");
+  Restart();
   Open();
   ReadLastRowOf("菠萝");
   Tap("tabTheme");
@@ -71,7 +73,7 @@ TEST_F(ContentShellJourney, AReaderVisitsEveryTabAndWindowAndLogsOut) {
   Tap("tabUser");
   Tap("btnAgreement");
   Tap("btnPrivacy");
-  EXPECT_THAT(Single<Platform>().openedPages(), ElementsAre(EndsWith("agreement.html"), EndsWith("privacy.html")));
+  EXPECT_THAT(Single<Platform>().openedPages(), ElementsAre(EndsWith("/terms"), EndsWith("/privacy")));
   Tap("suggestBtn");
   EXPECT_THAT(TakeLog(), Contains(HasSubstr("功能未开发")));
   EXPECT_FALSE(runtime->isQuitting());

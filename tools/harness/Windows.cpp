@@ -95,7 +95,8 @@ std::vector<Sample> Samples() {
       OfShell<Empty::UIShowDetails>(101, "西瓜"),
       OfShell<Empty::UIShowSignDetail>("【挑选】同样大小的瓜，压手的水分更足。", "西瓜"),
       OfShell<Empty::UIRecommend>(2, "水果生活小贴士"),
-      OfShell<Empty::UIShowRecommendDetail>("不同颜色的水果各有所长，不妨经常换着吃。", "水果生活小贴士", "每天吃多少水果", 301),
+      OfShell<Empty::UIShowRecommendDetail>("不同颜色的水果各有所长，不妨经常换着吃。", "水果生活小贴士",
+                                            "每天吃多少水果", 301),
       OfShell<Empty::UIDati>(),
   };
 }

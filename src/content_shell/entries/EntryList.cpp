@@ -42,7 +42,10 @@ void EntryList::SetupData() {
   emptyState->SetActive(ImageNames.empty());
 }
 
-std::string EntryList::NameOf(int entry) const { return AtPositionOf(entry, ImageNames); }
+std::string EntryList::NameOf(int entry) const {
+  const std::string name = AtPositionOf(entry, ImageNames);
+  return name.empty() ? "暂无名称" : name;
+}
 
 std::string EntryList::DescriptionOf(int entry) const { return AtPositionOf(entry, descriptionList); }
 

@@ -21,7 +21,7 @@ class EntryList {
   void ShowCategory(int tab);
   void HideCellTemplate() { cellHomePre->SetActive(false); }
 
-  /// These two go by the entry's position, and are empty where the category has no such position.
+  /// These two go by the entry's position. Where the category has no such position: a stand-in name, and no text.
   std::string NameOf(int entry) const;
   std::string DescriptionOf(int entry) const;
 

@@ -69,8 +69,8 @@ void UIDati::Refresh() {
 
 bool UIDati::RefreshQuesion() {
   const CSVQuesion* row = EpConfigManager::GetCSVQuesion(curIndex);
-  levelDataByCsv = row ? QuesionLevelData{row->id, row->description, row->rightAnswer, row->wrongAnswer}
-                       : QuesionLevelData{};
+  levelDataByCsv =
+      row ? QuesionLevelData{row->id, row->description, row->rightAnswer, row->wrongAnswer} : QuesionLevelData{};
   question->setText(levelDataByCsv.question);
   return row != nullptr;
 }
