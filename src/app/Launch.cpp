@@ -56,9 +56,13 @@ void Install() {
   sandbox::Install();
 }
 
-void Launch(std::string_view scene) {
+void Prepare(std::string_view scene) {
   if (!LocateResource("scenes/" + std::string(scene) + ".xml")) throw UsageError("--scene: no scene " + Quoted(scene));
   Install();
+}
+
+void Launch(std::string_view scene) {
+  Prepare(scene);
   Single<Scenes>().Launch(scene);
 }
 

@@ -8,7 +8,10 @@ namespace app {
 /// whatever stands behind the Java interop. Throws UsageError for a wrong setting.
 void Install();
 
-/// Install, then the first scene. Throws UsageError when there is no scene of that name.
+/// Installs, for a run that begins with this scene. Throws UsageError when there is no such scene.
+void Prepare(std::string_view scene);
+
+/// Prepares, and brings the scene up.
 void Launch(std::string_view scene);
 
 }  // namespace app

@@ -37,6 +37,7 @@ class GameWindow {
   ~GameWindow() { Single<Platform>().Connect({}); }
 
   void Run() {
+    frameStart = Stopwatch::now();
     for (TakeEvents(); !runtime.isQuitting(); TakeEvents()) {
       PlayFrame();
       std::this_thread::sleep_until(frameStart + ShortestFrame());
@@ -92,11 +93,15 @@ class GameWindow {
   GlWindow window;
   Painter painter;
   SceneView& view = Single<SceneView>();
-  Stopwatch::time_point frameStart = Stopwatch::now();
+  Stopwatch::time_point frameStart;
 };
 
 }  // namespace
 
-void RunInWindow(Runtime& runtime, const std::string& title) { GameWindow(runtime, title).Run(); }
+void RunInWindow(Runtime& runtime, const std::function<void()>& onOpen, const std::string& title) {
+  GameWindow window{runtime, title};
+  if (onOpen) onOpen();
+  window.Run();
+}
 
 }  // namespace engine
