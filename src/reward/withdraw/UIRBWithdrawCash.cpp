@@ -6,6 +6,7 @@
 #include "engine/reflect/Records.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "foundation/sound/AudioManager.h"
 #include "foundation/windows/UIManager.h"
 #include "game/config/URLConfig.h"
@@ -45,6 +46,7 @@ void UIRBWithdrawCash::Describe(Fields<UIRBWithdrawCash>& fields) {
       .Add("uIWithdrawCashRoot", &UIRBWithdrawCash::uIWithdrawCashRoot)
       .Add("uIFWithdrawCashRoot", &UIRBWithdrawCash::uIFWithdrawCashRoot)
       .Add("txtGameIntro", &UIRBWithdrawCash::txtGameIntro)
+      .Add("page", &UIRBWithdrawCash::page)
       .Method("BtnClose", &UIRBWithdrawCash::BtnClose)
       .Method("BtnRecord", &UIRBWithdrawCash::BtnRecord);
 }
@@ -89,6 +91,7 @@ void UIRBWithdrawCash::Open(bool isRunTurntable) {
   WelcomeOnFirstVisit();
   UIManager::Instance()->RefreshDialogNums();
   object().SetAsLastSibling();
+  page->setVerticalNormalizedPosition(1);
   realPanel().Open(isTrueOpen);
   uIFWithdrawCashRoot->Open(isFalseOpen);
   RefreshData();

@@ -3,6 +3,7 @@
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
+class ScrollView;
 class Text;
 }
 class RealWithdrawPanel;
@@ -50,6 +51,7 @@ class UIRBWithdrawCash final : public engine::Behaviour {
   engine::Ref<UIWithdrawCashRoot> uIWithdrawCashRoot;
   engine::Ref<UIFWithdrawCashRoot> uIFWithdrawCashRoot;
   engine::Ref<engine::Text> txtGameIntro;
+  engine::Ref<engine::ScrollView> page;
   // The hub's switches, as they were when the window came up.
   bool isTrueOpen = true;
   bool isFalseOpen = true;
