@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app_support/AppTest.h"
-#include "engine/input/ScriptedPointer.h"
 #include "game/fruits/FruitItem.h"
 #include "game/props/E_PropType.h"
 #include "harness/Bot.h"
@@ -47,6 +46,5 @@ class GameTest : public AppTest {
   /// Expects the controllers' records and counts, the pools and the scene to tell the same story.
   static void ExpectBooksToAgree();
 
-  engine::ScriptedPointer pointer;
   harness::Bot bot;
 };

@@ -1,7 +1,6 @@
 #include "RewardTest.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/java/Java.h"
 #include "engine/ui/Text.h"
 #include "reward/economy/FRBManager.h"
 #include "reward/economy/FRBManagerServer.h"
@@ -49,14 +48,6 @@ const int& RewardTest::Count(std::string_view event) {
   int& count = counts[std::string(event)] = 0;
   RBEventManager::Listen(event, Callback<>(kNoOwner, [&count] { ++count; }));
   return count;
-}
-
-std::vector<Json> RewardTest::TakeCalls(std::string_view method) {
-  std::vector<Json> calls;
-  for (const JavaCall& call : Single<Java>().calls().Take()) {
-    if (call.method == method) calls.push_back(call.ToJson()["args"]);
-  }
-  return calls;
 }
 
 std::vector<std::string> RewardTest::Toasts() {

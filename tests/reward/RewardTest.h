@@ -27,8 +27,6 @@ class RewardTest : public AppTest {
 
   /// How often that red-bag event, which has no argument, is raised from now on.
   const int& Count(std::string_view event);
-  /// The arguments of each call of that Java method since the calls were last taken.
-  std::vector<engine::Json> TakeCalls(std::string_view method);
   /// The red-bag toasts on screen.
   std::vector<std::string> Toasts();
 

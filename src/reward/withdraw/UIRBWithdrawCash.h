@@ -5,7 +5,7 @@
 namespace engine {
 class ScrollView;
 class Text;
-}
+}  // namespace engine
 class RealWithdrawPanel;
 class UIFWithdrawCashRoot;
 class UIWithdrawCashRoot;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <set>
 
 #include "WithdrawTest.h"
@@ -21,8 +23,6 @@ using testing::StartsWith;
 
 namespace {
 
-constexpr std::string_view kTurntable = "UIFRBTurntable";
-
 class Extras : public WithdrawTest {
  protected:
   static FRBDataManager& Record() { return FRBDataManager::I(); }
@@ -35,19 +35,19 @@ class Extras : public WithdrawTest {
 
   /// Taps all the while, as an impatient player does. Gives the slot on which the light stopped.
   std::string Spin() {
-    const Vec2 button = pointer.CenterOf(*Shown(kTurntable, "btnClick"));
+    const Vec2 button = pointer.CenterOf(*Seen("UIFRBTurntable/btnClick"));
     const double start = Time().now();
     while (!IsOpen<UIFRBExtraGainRB>() && Time().now() < start + 15) {
       pointer.Tap(button);
-      EXPECT_EQ(Shown(kTurntable, "btnClose") != nullptr, IsOpen<UIFRBExtraGainRB>());
+      EXPECT_EQ(Seen("UIFRBTurntable/btnClose") != nullptr, IsOpen<UIFRBExtraGainRB>());
     }
     EXPECT_GT(Time().now(), start + 5);
-    Wait(0.6f);
-    return Shown(kTurntable, "slots")->Get<ToggleGroup>()->current()->object().name();
+    Wait(kPopTime);
+    return Seen("UIFRBTurntable/slots")->Get<ToggleGroup>()->current()->object().name();
   }
   void TakePrize() {
-    Tap("UIFRBExtraGainRB", "btnContinue");
-    Wait(0.6f);
+    Press("UIFRBExtraGainRB/btnContinue");
+    Wait(kPopTime);
   }
 };
 
@@ -56,12 +56,12 @@ TEST_F(Extras, AChanceCountsDownAndGoesWithItsLastSecond) {
   const std::int64_t later = AddChance(554'600);
   AddChance(2'500);
   RefreshPanel();
-  EXPECT_EQ(TextOf("chances", "bar/label"), "09:14");
-  EXPECT_FLOAT_EQ(Shown("chances", "bar/fill")->Get<Image>()->fillAmount(), 554 / 600.0f);
+  EXPECT_EQ(TextOf("chances/bar/label"), "09:14");
+  EXPECT_FLOAT_EQ(Seen("chances/bar/fill")->Get<Image>()->fillAmount(), 554 / 600.0f);
 
   const int& changes = Count(RBEvents::FRBExtraWithdrawChange_Dirty);
   Wait(2.2f);
-  EXPECT_EQ(TextOf("chances", "bar/label"), "09:11");
+  EXPECT_EQ(TextOf("chances/bar/label"), "09:11");
   EXPECT_EQ(Find("chances").childCount(), 1);
   EXPECT_THAT(Record().extraWithdrawChanceList(), ElementsAre(later));
   EXPECT_EQ(changes, 1);
@@ -70,7 +70,7 @@ TEST_F(Extras, AChanceCountsDownAndGoesWithItsLastSecond) {
   Time().SkipDate(600'000);
   runtime->setPaused(false);
   Step(2);
-  EXPECT_FALSE(Shown("serverPanel", "chances"));
+  EXPECT_FALSE(Seen("serverPanel/chances"));
 }
 
 TEST_F(Extras, RowsThatStartWithLessThanASecondEndAtOnce) {
@@ -78,37 +78,36 @@ TEST_F(Extras, RowsThatStartWithLessThanASecondEndAtOnce) {
   Record().AddExtraWithdraw(AddChance(900), 10000);
   RefreshPanel();
   Step(2);
-  EXPECT_FALSE(Shown("serverPanel", "chances"));
-  EXPECT_FALSE(Shown("serverPanel", "extraWithdrawals"));
+  EXPECT_FALSE(Seen("serverPanel/chances"));
+  EXPECT_FALSE(Seen("serverPanel/extraWithdrawals"));
   EXPECT_THAT(Record().extraWithdrawChanceList(), IsEmpty());
   EXPECT_EQ(Record().extraWithdrawList().size(), 0);
 }
 
 TEST_F(Extras, AnAcceptedOfferIsListedButNeverWithdrawn) {
-  constexpr std::string_view kNotice = "UIFRBWithdrawNotice";
   Open<UIRBWithdrawCash>(false);
   Open<UIFRBWithdrawNotice>();
-  Tap(kNotice, "btnClose");
+  Press("UIFRBWithdrawNotice/btnClose");
   Wait(1);
-  EXPECT_FALSE(Shown("serverPanel", "extraWithdrawals"));
+  EXPECT_FALSE(Seen("serverPanel/extraWithdrawals"));
 
   Open<UIFRBWithdrawNotice>();
-  const std::string amount = TextOf(kNotice, "sum/number");
-  Tap(kNotice, "btnWithdraw");
+  const std::string amount = TextOf("UIFRBWithdrawNotice/sum/number");
+  Press("UIFRBWithdrawNotice/btnWithdraw");
   Wait(0.9f);
-  EXPECT_EQ(TextOf("extraWithdrawals", "words/number"), amount);
-  EXPECT_EQ(TextOf("extraWithdrawals", "bar/label"), "09:59");
-  Tap("extraWithdrawals", "btnExtraWithdraw");
+  EXPECT_EQ(TextOf("extraWithdrawals/words/number"), amount);
+  EXPECT_EQ(TextOf("extraWithdrawals/bar/label"), "09:59");
+  Press("extraWithdrawals/btnExtraWithdraw");
   EXPECT_EQ(TakeToast(), "余额不足，请多多赚钱");
 }
 
 TEST_F(Extras, TheNextChanceShowsItsProgressAndLeadsBackToTheGame) {
   Record().setGamePlayTimes(1);
   Open<UIRBWithdrawCash>(false);
-  EXPECT_EQ(TextOf("next", "words/number"), "2");
-  EXPECT_FLOAT_EQ(Shown("next", "bar/fill")->Get<Image>()->fillAmount(), 1 / 3.0f);
+  EXPECT_EQ(TextOf("next/words/number"), "2");
+  EXPECT_FLOAT_EQ(Seen("next/bar/fill")->Get<Image>()->fillAmount(), 1 / 3.0f);
   const int& checks = Count(RBEvents::InstallAppCheck);
-  Tap("next", "btnExtraWithdrawNext");
+  Press("next/btnExtraWithdrawNext");
   EXPECT_FALSE(IsOpen<UIRBWithdrawCash>());
   EXPECT_EQ(checks, 1);
 }
@@ -117,12 +116,12 @@ TEST_F(Extras, ClosingTheTurntableTakesTheLatestChanceForEachSpin) {
   const std::int64_t first = AddChance(500'000);
   AddChance(600'000);
   Open<UIRBWithdrawCash>(false);
-  Tap("chances", "btnExtraWithdrawChance");
-  Wait(0.6f);
+  Press("chances/btnExtraWithdrawChance");
+  Wait(kPopTime);
   Spin();
   TakePrize();
-  EXPECT_EQ(TextOf(kTurntable, "txtTurntableTimes"), "(<color=red>1次</color>)");
-  Tap(kTurntable, "btnClose");
+  EXPECT_EQ(TextOf("UIFRBTurntable/txtTurntableTimes"), "(<color=red>1次</color>)");
+  Press("UIFRBTurntable/btnClose");
   Step(2);
   EXPECT_THAT(Record().extraWithdrawChanceList(), ElementsAre(first));
   EXPECT_EQ(Find("chances").childCount(), 1);
@@ -137,11 +136,11 @@ TEST_F(Extras, EachSpinStopsOnACoinSlotAndPaysOnceUntilNoneIsLeft) {
     const std::int64_t before = sandbox::ReadLedger().redPacketNumber;
     stops.insert(Spin());
     const int prize = static_cast<int>(sandbox::ReadLedger().redPacketNumber - before);
-    EXPECT_EQ(TextOf("UIFRBExtraGainRB", "sum/number"), RBManager::SwitchCoinsToMoney(prize));
+    EXPECT_EQ(TextOf("UIFRBExtraGainRB/sum/number"), RBManager::SwitchCoinsToMoney(prize));
     TakePrize();
   }
   EXPECT_THAT(stops, testing::AllOf(SizeIs(testing::Gt(2)), Each(StartsWith("coin"))));
-  Tap(kTurntable, "btnClick");
+  Press("UIFRBTurntable/btnClick");
   EXPECT_EQ(TakeToast(), "抽奖次数不足，请多多游戏增加抽奖次数!");
 }
 

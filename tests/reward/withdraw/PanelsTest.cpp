@@ -1,7 +1,10 @@
+#include <fmt/format.h>
+
 #include "WithdrawTest.h"
 #include "engine/audio/Mixer.h"
 #include "engine/host/Platform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/RecyclingList.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Toggle.h"
@@ -30,8 +33,6 @@ using testing::SizeIs;
 
 namespace {
 
-constexpr std::string_view kTip = "UIRBWithdrawCashTip";
-
 class Withdrawing : public WithdrawTest {
  protected:
   /// Behind the hub's back, so that no gain window comes up.
@@ -57,7 +58,7 @@ class Withdrawing : public WithdrawTest {
     Step();
   }
   UIWithdrawCashRootWithItems& ItemPanel() { return *Find("itemPanel").Get<UIWithdrawCashRootWithItems>(); }
-  SceneObject& Row(std::string_view panel, int index) { return *Shown(panel, "goContent")->Child(index); }
+  SceneObject& Row(std::string_view panel, int index) { return *Find(panel).Find("goContent")->Child(index); }
   static std::vector<std::string> TextsIn(const SceneObject& object) {
     std::vector<std::string> texts;
     for (const Text* text : object.GetAllInChildren<Text>()) texts.push_back(text->text());
@@ -66,7 +67,7 @@ class Withdrawing : public WithdrawTest {
 
   /// Taps withdraw, and runs up to the frame in which the paid video has sent the request.
   void SendWithdrawal() {
-    Tap("itemPanel", "btnWithdrawCash");
+    Press("itemPanel/btnWithdrawCash");
     for (int frame = 0; frame < 300 && !Hub().isWithdrawing(); ++frame) Step();
     ASSERT_TRUE(Hub().isWithdrawing());
   }
@@ -93,13 +94,13 @@ TEST_F(Withdrawing, RealItemsShowTheirStateAndAreTakenFromTheSmallestUp) {
 
   const auto withdraw = [&](int row) {
     pointer.Tap(Row("itemPanel", row));
-    Tap("itemPanel", "btnWithdrawCash");
+    Press("itemPanel/btnWithdrawCash");
     return TakeToast();
   };
   EXPECT_EQ(withdraw(1), "今日提现次数已用完，请提现其他额度!");
   EXPECT_EQ(withdraw(3), "请先提现上一档次额度!");
   EXPECT_EQ(withdraw(2), "");
-  EXPECT_EQ(TextOf(kTip, "txtDesc"), "您的账户余额不足0.50元\n点击下方按钮获取更多现金吧");
+  EXPECT_EQ(TextOf("UIRBWithdrawCashTip/txtDesc"), "您的账户余额不足0.50元\n点击下方按钮获取更多现金吧");
   EXPECT_THAT(TakeCalls("playRewardedVideo"), IsEmpty());
 }
 
@@ -108,9 +109,9 @@ TEST_F(Withdrawing, RowsLeftFromALongerListAreNeitherShownNorWithdrawn) {
   Open<UIRBWithdrawCash>(false);
   ListItems({Item(20, 0), Item(30, 1)});
   ListItems({Item(20, 0)});
-  EXPECT_THAT(TextsIn(*Shown("itemPanel", "goContent")), ElementsAre("0.20元"));
+  EXPECT_THAT(TextsIn(*Seen("itemPanel/goContent")), ElementsAre("0.20元"));
   EXPECT_EQ(ItemPanel().GetSelectItem(), nullptr);
-  Tap("itemPanel", "btnWithdrawCash");
+  Press("itemPanel/btnWithdrawCash");
   WatchVideo();
   EXPECT_THAT(TakeCalls("wxtx"), IsEmpty());
 }
@@ -128,13 +129,13 @@ TEST_F(Withdrawing, ARefusalChangesNoBalanceAndTheNextTryIsSent) {
   }
   EXPECT_FALSE(IsOpen<UIRBWithdrawCashSuccAlert>());
   EXPECT_EQ(sandbox::ReadLedger(), before);
-  EXPECT_EQ(TextOf("itemPanel", "rnBalance"), RBManager::SwitchCentsToMoney(Hub().money()) + "元");
+  EXPECT_EQ(TextOf("itemPanel/rnBalance"), RBManager::SwitchCentsToMoney(Hub().money()) + "元");
 }
 
 TEST_F(Withdrawing, ASecondTapOrRewardWhileOneIsUnderWayWithdrawsNothingMore) {
   Earn(60);
   Open<UIRBWithdrawCash>(false);
-  const Vec2 button = pointer.CenterOf(*Shown("itemPanel", "btnWithdrawCash"));
+  const Vec2 button = pointer.CenterOf(*Seen("itemPanel/btnWithdrawCash"));
   pointer.Tap(button);
   for (int frame = 0; frame < 300 && !Hub().isWithdrawing(); ++frame) {
     frame % 2 == 0 ? pointer.Down(button) : pointer.Up(button);
@@ -154,7 +155,7 @@ TEST_F(Withdrawing, AWindowThatIsGoneBeforeItsAnswersDoesNoHarm) {
   EXPECT_FALSE(IsOpen<UIRBWithdrawCash>());
 
   Open<UIRBWithdrawCash>(false);
-  Tap("itemPanel", "btnWithdrawCash");
+  Press("itemPanel/btnWithdrawCash");
   window.Close();
   Wait(7);
   EXPECT_THAT(TakeCalls("wxtx"), IsEmpty()) << "the video paid while the window was closed";
@@ -163,7 +164,7 @@ TEST_F(Withdrawing, AWindowThatIsGoneBeforeItsAnswersDoesNoHarm) {
   SendWithdrawal();
   window.Close();
   Wait(3);
-  EXPECT_EQ(TextOf("UIRBWithdrawCashSuccAlert", "txtDesc"), "提现0.30元成功!");
+  EXPECT_EQ(TextOf("UIRBWithdrawCashSuccAlert/txtDesc"), "提现0.30元成功!");
 
   Open<UIRBWithdrawCash>(false);
   SendWithdrawal();
@@ -175,12 +176,12 @@ TEST_F(Withdrawing, AWindowThatIsGoneBeforeItsAnswersDoesNoHarm) {
 TEST_F(Withdrawing, TheVideoButtonsGoWhenTheDaysVideosAreUsedUp) {
   Relaunch(R"({"sandbox": {"dailyVideoCap": 1}})");
   Open<UIRBWithdrawCash>(false);
-  EXPECT_EQ(Shown("serverPanel", "withdrawBtnRoot")->transform().size().y, 320);
-  Tap("serverPanel", "btnAd");
+  EXPECT_EQ(Seen("serverPanel/withdrawBtnRoot")->transform().size().y, 320);
+  Press("serverPanel/btnAd");
   WatchVideo();
-  EXPECT_FALSE(Shown("itemPanel", "btnAd"));
-  EXPECT_FALSE(Shown("serverPanel", "btnAd"));
-  EXPECT_EQ(Shown("serverPanel", "withdrawBtnRoot")->transform().size().y, 200);
+  EXPECT_FALSE(Seen("itemPanel/btnAd"));
+  EXPECT_FALSE(Seen("serverPanel/btnAd"));
+  EXPECT_EQ(Seen("serverPanel/withdrawBtnRoot")->transform().size().y, 200);
 }
 
 TEST_F(Withdrawing, TheHigherTiersOnlyTellWhatTheyAsk) {
@@ -188,18 +189,18 @@ TEST_F(Withdrawing, TheHigherTiersOnlyTellWhatTheyAsk) {
   Earn(1);
   Hub().UserUpgrade(27);
   Open<UIRBWithdrawCash>(false);
-  EXPECT_EQ(TextOf("ratePanel", "txtTip"), "用户等级27级，5%可全部提现至微信");
-  EXPECT_EQ(TextOf("ratePanel", "UIWithdrawCashItem3/txtValue"), fmt::format("{:.2f}元", Hub().coins() / 100.0));
-  Tap("ratePanel", "btnWithdrawCash");
+  EXPECT_EQ(TextOf("ratePanel/txtTip"), "用户等级27级，5%可全部提现至微信");
+  EXPECT_EQ(TextOf("ratePanel/UIWithdrawCashItem3/txtValue"), fmt::format("{:.2f}元", Hub().coins() / 100.0));
+  Press("ratePanel/btnWithdrawCash");
   EXPECT_EQ(TakeToast(), "您未达到最小提现金额:0.3元");
 
-  Tap("ratePanel", "UIWithdrawCashItem1");
-  EXPECT_EQ(TextOf("ratePanel", "progress/bar/label"), "27/26");
-  Tap("ratePanel", "btnWithdrawCash");
+  Press("ratePanel/UIWithdrawCashItem1");
+  EXPECT_EQ(TextOf("ratePanel/progress/bar/label"), "27/26");
+  Press("ratePanel/btnWithdrawCash");
   EXPECT_EQ(TakeToast(), "用户等级达到26级,提现比例提升至5%");
-  Tap("ratePanel", "UIWithdrawCashItem0");
-  EXPECT_FALSE(Shown("ratePanel", "progress"));
-  Tap("ratePanel", "btnWithdrawRule");
+  Press("ratePanel/UIWithdrawCashItem0");
+  EXPECT_FALSE(Seen("ratePanel/progress"));
+  Press("ratePanel/btnWithdrawRule");
   EXPECT_TRUE(IsOpen<UIWithdrawRateRule>());
 }
 
@@ -212,35 +213,35 @@ TEST_F(Withdrawing, AnOrdinaryServerEntryNamesEachConditionInTurnAndNeverPays) {
     Step();
   };
   const auto withdraw = [&] {
-    Tap("serverPanel", "btnWithdrawCash");
+    Press("serverPanel/btnWithdrawCash");
     return TakeToast();
   };
 
   SetServerBalance(3000);
   list(2, 10);
-  EXPECT_THAT(TextsIn(*Shown("serverPanel", "goContent")), ElementsAre("30元", "今日剩余1次", "50元", "今日剩余1次"));
-  EXPECT_THAT(TextsIn(*Shown("serverPanel", "goRuleRoot")), ElementsAre("累计登录", "2/5", "天", "80.00%"));
+  EXPECT_THAT(TextsIn(*Seen("serverPanel/goContent")), ElementsAre("30元", "今日剩余1次", "50元", "今日剩余1次"));
+  EXPECT_THAT(TextsIn(*Seen("serverPanel/goRuleRoot")), ElementsAre("累计登录", "2/5", "天", "80.00%"));
   EXPECT_EQ(withdraw(), "您还需要登陆3天才能提现\n点击下方按钮获取更多红包吧~");
 
   list(5, 10);
-  EXPECT_THAT(TextsIn(*Shown("serverPanel", "goRuleRoot")), ElementsAre("玩家等级达到10级", "90.00%"));
+  EXPECT_THAT(TextsIn(*Seen("serverPanel/goRuleRoot")), ElementsAre("玩家等级达到10级", "90.00%"));
   EXPECT_EQ(withdraw(), "您的玩家等级达到10级才能提现\n点击下方按钮获取更多红包吧~");
 
   list(5, 0);
-  EXPECT_EQ(Shown("serverPanel", "goRuleRoot/bar/fill")->Get<Image>()->fillAmount(), 0.9f);
+  EXPECT_EQ(Seen("serverPanel/goRuleRoot/bar/fill")->Get<Image>()->fillAmount(), 0.9f);
   EXPECT_EQ(withdraw(), "");
   EXPECT_THAT(TakeCalls("playRewardedVideo"), IsEmpty());
 
   pointer.Tap(Row("serverPanel", 1));
   Step();
-  EXPECT_EQ(TextOf("serverPanel", "txtWithdrawValue"), "50元提现说明:");
-  EXPECT_EQ(TextOf("serverPanel", "txtWithdrawTip"), "余额达到50元即可提现");
+  EXPECT_EQ(TextOf("serverPanel/txtWithdrawValue"), "50元提现说明:");
+  EXPECT_EQ(TextOf("serverPanel/txtWithdrawTip"), "余额达到50元即可提现");
   EXPECT_EQ(withdraw(), "请先提现上一档次额度!");
 
   SetServerBalance(2999);
   list(5, 0);
   withdraw();
-  EXPECT_EQ(TextOf(kTip, "txtDesc"), "您的账户余额不足30.00元\n点击下方按钮获取更多现金吧");
+  EXPECT_EQ(TextOf("UIRBWithdrawCashTip/txtDesc"), "您的账户余额不足30.00元\n点击下方按钮获取更多现金吧");
 }
 
 TEST_F(Withdrawing, TheTipForAServerEntryAdvisesByWhatIsMissingAndByItsButton) {
@@ -250,13 +251,13 @@ TEST_F(Withdrawing, TheTipForAServerEntryAdvisesByWhatIsMissingAndByItsButton) {
     bool hasVideoButton;
     std::string message, caption;
   } cases[] = {
-      {{.number = 10000}, 0, false, "您的账户余额不足1.00元\n通过玩游戏获取更多现金吧", ""},
+      {{.number = 10000}, 0, false, "您的账户余额不足1.00元\n通过玩游戏获取更多现金吧", "知道了"},
       {{.needLevel = 9, .needLoginDays = 2},
        0,
        true,
        "您还需要登陆2天才能提现\n点击下方按钮获取更多红包吧~",
        "直接领红包"},
-      {{.needLevel = 9}, 0, false, "您的玩家等级达到9级才能提现\n通过玩游戏获取更多红包吧~", ""},
+      {{.needLevel = 9}, 0, false, "您的玩家等级达到9级才能提现\n通过玩游戏获取更多红包吧~", "知道了"},
       {{.adWatchedCount = 3}, 1, true, "再观看2次红包广告即可提现", "直接领红包"},
       {{.number = 3000, .adWatchedCount = 3},
        3,
@@ -270,23 +271,22 @@ TEST_F(Withdrawing, TheTipForAServerEntryAdvisesByWhatIsMissingAndByItsButton) {
     FRBDataManager::I().setAdNum_special(videos);
     Hub().adConfig.isShowFreeRBState = hasVideoButton;
     UIRBWithdrawCashTip& tip = Open<UIRBWithdrawCashTip>(entry);
-    EXPECT_EQ(TextOf(kTip, "txtDesc"), message);
-    EXPECT_EQ(TextOf(kTip, "btnAd/label"), caption) << message;
-    EXPECT_NE(Shown(kTip, "btnConfirm") != nullptr, hasVideoButton);
+    EXPECT_EQ(TextOf("UIRBWithdrawCashTip/txtDesc"), message);
+    EXPECT_EQ(TextOf(hasVideoButton ? "btnAd" : "btnConfirm"), caption) << message;
+    EXPECT_FALSE(Seen(hasVideoButton ? "btnConfirm" : "btnAd"));
     tip.object().DestroyNow();
   }
 }
 
 TEST_F(Withdrawing, TheSupportContactIsForWithdrawalsOfAYuan) {
-  constexpr std::string_view kAlert = "UIRBWithdrawCashSuccAlert";
   Open<UIRBWithdrawCashSuccAlert>(100);
-  Tap(kAlert, "btnCopy");
+  Press("UIRBWithdrawCashSuccAlert/btnCopy");
   EXPECT_EQ(TakeToast(), "复制成功");
   EXPECT_EQ(Single<Platform>().clipboard(), Hub().GetQQ());
-  Tap(kAlert, "btnBack");
+  Press("UIRBWithdrawCashSuccAlert/btnBack");
   Wait(1);
   Open<UIRBWithdrawCashSuccAlert>(99);
-  EXPECT_FALSE(Shown(kAlert, "goQQRoot"));
+  EXPECT_FALSE(Seen("UIRBWithdrawCashSuccAlert/goQQRoot"));
 }
 
 TEST_F(Withdrawing, AThousandRecordsScrollThroughAFewRowsAndReopenAtTheTop) {
@@ -309,7 +309,7 @@ TEST_F(Withdrawing, AThousandRecordsScrollThroughAFewRowsAndReopenAtTheTop) {
   EXPECT_THAT(TextsIn(list.ShownItem(999)->object()), ElementsAre("成功", "今天", "+10.00元"));
   EXPECT_LE(list.scrollView().content().childCount(), 12);
 
-  Tap("UIRBWithdrawCashRecord", "btnClose");
+  Press("UIRBWithdrawCashRecord/btnClose");
   open();
   ASSERT_TRUE(list.ShownItem(0));
   EXPECT_THAT(TextsIn(list.ShownItem(0)->object()), Contains("+0.01元"));
@@ -318,17 +318,17 @@ TEST_F(Withdrawing, AThousandRecordsScrollThroughAFewRowsAndReopenAtTheTop) {
 TEST_F(Withdrawing, TheBalanceTipLeadsToTheWindow) {
   SetServerBalance(1234);
   Open<UIFRBWithdrawTip>();
-  EXPECT_EQ(TextOf("UIFRBWithdrawTip", "sum/number"), "12.34");
-  Tap("UIFRBWithdrawTip", "btnWithdraw");
+  EXPECT_EQ(TextOf("UIFRBWithdrawTip/sum/number"), "12.34");
+  Press("UIFRBWithdrawTip/btnWithdraw");
   Wait(1);
   EXPECT_FALSE(IsOpen<UIFRBWithdrawTip>());
-  EXPECT_EQ(TextOf("serverPanel", "rnBalance"), "12.34元");
+  EXPECT_EQ(TextOf("serverPanel/rnBalance"), "12.34元");
 }
 
 TEST_F(Withdrawing, TheDevelopersPanelSendsEachServerRequest) {
   Build(R"(<object name="TestFRB" include="withdraw/TestFRB"/>)", &Find("windows"));
   Step();
-  Tap("TestFRB", "btnSwitch");
+  Press("TestFRB/btnSwitch");
   Step();
   const std::pair<const char*, const char*> requests[] = {{"btnWithdrawReward", "getRedPacketReward"},
                                                           {"btnWithdrawList", "getRedPacketWithdrawalItems"},
@@ -337,7 +337,7 @@ TEST_F(Withdrawing, TheDevelopersPanelSendsEachServerRequest) {
                                                           {"btnSign", "doSign"}};
   for (const auto& [button, method] : requests) {
     TakeCalls(method);
-    Tap("TestFRB", button);
+    Press(button);
     EXPECT_THAT(TakeCalls(method), SizeIs(1)) << button;
   }
 }
