@@ -79,7 +79,8 @@ class BarrierGroup final : public engine::Behaviour {
  public:
   static void Describe(engine::Fields<BarrierGroup>& fields);
 
-  /// The row has given way.
+  /// One of its barriers has broken, and then: the row has given way.
+  bool isBreached = false;
   bool isDie = false;
   /// Where the camera goes then. After the last row it goes to the bottom of the theme instead.
   engine::Ref<engine::SceneObject> trsNextPoint;

@@ -90,8 +90,8 @@ void BarrierJuicer::RefreshWaterColor() {
 
 void BarrierJuicer::RefreshSprite() {
   const auto hitsLeft = static_cast<std::size_t>(brokenTimes());
-  if (hitsLeft < spriteBrokenArr.size() && spriteBrokenArr[hitsLeft])
-    spriteCircle->setSprite(spriteBrokenArr[hitsLeft]);
+  const Sprite* ring = hitsLeft < spriteBrokenArr.size() ? spriteBrokenArr[hitsLeft] : nullptr;
+  if (ring) spriteCircle->setSprite(ring);
 }
 
 void BarrierJuicer::HandleBroken() {

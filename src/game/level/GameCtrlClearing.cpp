@@ -30,6 +30,8 @@ constexpr Color kBurstGlow{0.1f, 0.1f, 0.1f, 1};
 constexpr float kRefillPause = 0.1f;
 /// In a scrolling theme the pile may reach up past the spawn area.
 constexpr float kScrollingRefillLift = 10;
+/// Fruits in exactly the same place have no direction to part in, and would fall and lie there as one.
+constexpr float kBatchScatter = 0.05f;
 
 /// A prop in the chain of a blast. One that has been back in its pool is no longer the prop that was caught.
 struct CaughtProp {
@@ -153,7 +155,8 @@ Routine GameCtrl::GenerateFruitItemByInterval(ByKind<S_FruitInfo> drawn) {
     Vec3 place = FruitItemCtrl::RandomSpawnPoint();
     if (App::ThemeCtrl().isOwnNextPos) place.y += kScrollingRefillLift;
     for (const S_FruitInfo& info : batch) {
-      App::FruitItemCtrl().GenerateFruitItemByInfo(info, place);
+      const Vec3 scatter{Random().Real(-1, 1), Random().Real(-1, 1), 0};
+      App::FruitItemCtrl().GenerateFruitItemByInfo(info, place + kBatchScatter * scatter);
       App::PropCtrl().CheckGeneratePropBox();
       App::BarrierItemCtrl().CheckGenerateBarrierDropItem();
     }

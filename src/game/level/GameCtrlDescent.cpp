@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "game/App.h"
-#include "game/barriers/BarrierFragileBase.h"
+#include "game/barriers/BarrierItemCtrl.h"
 #include "game/fruits/FruitItemCtrl.h"
 #include "game/level/GameCtrl.h"
 #include "game/scene/NodeRecordCtrl.h"
@@ -25,6 +25,16 @@ int CountLiveFruitsBelow(float y) {
   return count;
 }
 
+/// A blast may breach a lower row before the fruits have reached it. That one must wait for its turn, not be forgotten.
+BarrierGroup* HighestBreachedRow() {
+  BarrierGroup* highest = nullptr;
+  for (BarrierGroup* row : App::BarrierItemCtrl().barrierGroups) {
+    if (!row->isBreached || row->isDie) continue;
+    if (!highest || row->transform().position().y > highest->transform().position().y) highest = row;
+  }
+  return highest;
+}
+
 /// The stall and its cups travel with the camera.
 void DescendPast(const BarrierGroup& row) {
   const NodeRecordCtrl& scene = App::NodeRecordCtrl();
@@ -43,7 +53,9 @@ void DescendPast(const BarrierGroup& row) {
 
 void GameCtrl::CheckBarrierGroupOver(SceneObject& barrier) {
   BarrierGroup* row = barrier.parent()->Get<BarrierGroup>();
-  if (row && !row->isDie) barrierGroupCur = row;
+  if (!row) return;
+  row->isBreached = true;
+  barrierGroupCur = HighestBreachedRow();
 }
 
 void GameCtrl::CheckBarrierGroupBrokenInterval() {
@@ -52,5 +64,5 @@ void GameCtrl::CheckBarrierGroupBrokenInterval() {
   row->isDie = true;
   for (BarrierFragileBase* barrier : row->object().GetAllInChildren<BarrierFragileBase>()) barrier->HandleDie();
   if (row->trsNextPoint) DescendPast(*row);
-  barrierGroupCur = nullptr;
+  barrierGroupCur = HighestBreachedRow();
 }

@@ -1,0 +1,58 @@
+#include <map>
+
+#include "app_support/GameTest.h"
+#include "game/App.h"
+#include "game/fruits/FruitItemCtrl.h"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+std::vector<FruitItem*> Plain(const FruitList& fruits) { return {fruits.begin(), fruits.end()}; }
+
+using FruitRecords = GameTest;
+
+TEST_F(FruitRecords, EachKindIsDrawnInProportionToItsWeight) {
+  App::FruitItemCtrl().GenerateFruitData("101_0,301_1,501_3");
+  std::map<int, int> drawn;
+  for (int i = 0; i < 4000; ++i) ++drawn[App::FruitItemCtrl().GetFruitInfoRandom().typeId()];
+  EXPECT_EQ(drawn[kMelon], 0);
+  EXPECT_NEAR(drawn[kLemon], 1000, 100);
+  EXPECT_EQ(drawn[kLemon] + drawn[kApple], 4000);
+}
+
+TEST_F(FruitRecords, ADeadFruitJoinsAGroupButLinksNoOtherToIt) {
+  StartBoard();
+  const FruitList row = LayRow(kApple, 4);
+  row[2]->setIsDie(true);
+  EXPECT_THAT(Plain(App::FruitItemCtrl().GetTargetGroup(row[0]->object())), ElementsAre(row[0], row[1], row[2]));
+  EXPECT_THAT(Plain(App::FruitItemCtrl().GetAllFruitWithinRectangle(row[2]->position(), {0.6f, 0})),
+              ElementsAre(row[1], row[3]));
+}
+
+TEST_F(FruitRecords, RandomPicksFindWhateverStillLives) {
+  StartBoard();
+  const FruitList apples = LayRow(kApple, 2), lemons = LayRow(kLemon, 2, 1);
+  FruitItemCtrl& records = App::FruitItemCtrl();
+  EXPECT_THAT(Plain(records.GetRandomFruitItemsLifeSpecified(6, kApple)), UnorderedElementsAre(lemons[0], lemons[1]));
+
+  for (FruitItem* fruit : {apples[0], apples[1], lemons[0]}) fruit->setIsDie(true);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(records.GetRandomFruitItemLife(), lemons[1]);
+  lemons[1]->setIsDie(true);
+  EXPECT_EQ(records.GetRandomFruitItemLife(), nullptr);
+}
+
+TEST_F(FruitRecords, BombPointsLieFurtherAndFurtherApartInARow) {
+  StartBoard();
+  FruitList row;
+  for (const float x : {0.0f, 1.0f, 2.5f, 3.0f, 6.0f, 7.0f}) {
+    row.emplace_back(App::FruitItemCtrl().GenerateFruitItem("501", OnBoard(x - 4, 1)));
+  }
+  FruitItem& above = App::FruitItemCtrl().GenerateFruitItem("501", OnBoard(3, 2.6f));
+  EXPECT_THAT(Plain(App::FruitItemCtrl().GetAllBombPointFruitItem()),
+              UnorderedElementsAre(row[0], row[2], row[5], &above));
+}
+
+}  // namespace
