@@ -23,10 +23,10 @@ constexpr float kFlashLead = 0.1f;  // the flash is up before the fruits burst
 constexpr Vec2 kShakeStrength{0.2f};
 constexpr float kShakeTime = 0.5f;
 
-/// A live fruit, but nothing behind the stall; the middle of the view when no fruit lives.
-Vec3 DrawAim() {
+/// A live fruit, but nothing behind the stall.
+Vec3 DrawAim(Vec3 withoutFruits) {
   const FruitItem* fruit = App::FruitItemCtrl().GetRandomFruitItemLife();
-  if (!fruit) return {Vec2{App::NodeRecordCtrl().mainCam->transform().position()}, 0};
+  if (!fruit) return withoutFruits;
   return {fruit->position().x, std::min(fruit->position().y, 0.0f), 0};
 }
 
@@ -38,7 +38,7 @@ void PropBombCircleItem::Describe(Fields<PropBombCircleItem>& fields) {
 
 void PropBombCircleItem::Trigger_InGame() {
   const NodeRecordCtrl& nodes = App::NodeRecordCtrl();
-  const Vec3 aim = DrawAim();
+  const Vec3 aim = DrawAim(MiddleOfView());
   const Ref<SceneObject> bomb = EasyPoolMgr::I()->GetTarget(E_EasyPollType::PropItemBombCircle);
   bomb->SetParent(nodes.uiCupRoot);
   const Vec3 aimOnHud = nodes.canvasGame->ScreenToWorldPoint(nodes.mainCam->WorldToScreenPoint(aim));

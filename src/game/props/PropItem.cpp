@@ -1,5 +1,6 @@
 #include "game/props/PropItem.h"
 
+#include "engine/render/Camera.h"
 #include "game/App.h"
 #include "game/level/GameCtrl.h"
 #include "game/props/PropCtrl.h"
@@ -21,3 +22,5 @@ void PropItem::TriggerEnd() { App::PropCtrl().RecycleProp(*this); }
 void PropItem::PlayBurst(std::string_view pool, Vec3 position) {
   App::GameCtrl().PlayParticleByBhv(pool, App::NodeRecordCtrl().fruitContainer, position);
 }
+
+Vec3 PropItem::MiddleOfView() { return {Vec2{App::NodeRecordCtrl().mainCam->transform().position()}, 0}; }

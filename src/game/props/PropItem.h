@@ -30,6 +30,8 @@ class PropItem : public engine::Behaviour {
 
   /// Plays a pooled burst among the fruits.
   static void PlayBurst(std::string_view pool, engine::Vec3 position);
+  /// The point of the board that the camera looks at.
+  static engine::Vec3 MiddleOfView();
 
  private:
   bool mIsDie = false;

@@ -1,14 +1,12 @@
 #include "game/props/PropPositionItem.h"
 
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "game/App.h"
 #include "game/barriers/BarrierItemCtrl.h"
 #include "game/fruits/FruitItemCtrl.h"
 #include "game/pools/E_EasyPollType.h"
 #include "game/props/PropCtrl.h"
-#include "game/scene/NodeRecordCtrl.h"
 
 using namespace engine;
 
@@ -19,8 +17,7 @@ constexpr float kShortestMove = 0.4f;
 constexpr float kLongestMove = 0.6f;
 
 /// Sets every loose piece off through the middle of the view. Gives the seconds until the last has landed.
-float WhirlPieces() {
-  const Vec3 middle{Vec2{App::NodeRecordCtrl().mainCam->transform().position()}, 0};
+float WhirlPieces(Vec3 middle) {
   float longest = 0;
   const auto whirl = [&](const Component& piece, Vec3 place) {
     const float seconds = Random().Real(kShortestMove, kLongestMove);
@@ -45,7 +42,7 @@ float WhirlPieces() {
 }  // namespace
 
 void PropPositionItem::Trigger_InGame() {
-  const Vec3 center = App::NodeRecordCtrl().fruitContainer->transform().position() + kBurstOffset;
+  const Vec3 center = MiddleOfView() + kBurstOffset;
   PlayBurst(E_EasyPollType::Particle_Position, center);
   TriggerIn(center, kChainDelay);
 }
@@ -53,7 +50,7 @@ void PropPositionItem::Trigger_InGame() {
 Routine PropPositionItem::HandleProp_position() {
   Physics().setSimulating(false);
   co_await PhysicsStep();
-  co_await Seconds(WhirlPieces());
+  co_await Seconds(WhirlPieces(MiddleOfView()));
   Physics().setSimulating(true);
   TriggerEnd();
 }
