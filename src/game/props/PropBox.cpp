@@ -45,6 +45,7 @@ void PropBox::GenerateBombInGame(E_PropType type) {
 
 void PropBox::GenerateProp(E_PropType type) {
   App::PropCtrl().GeneratePropByBox(type, transform().position(), *spriteAtlasProp);
+  Dwindle(kLingerTime);
   StartRoutine(DestroySelf(kLingerTime));
 }
 

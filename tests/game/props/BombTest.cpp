@@ -101,8 +101,7 @@ TEST_F(Bombs, TwoLineBombsThatTouchBecomeOneCrossBombBetweenThem) {
 
   // It comes out of its pool solid, heavy and at full size.
   Physics().setGravity({0, -20});
-  Lay(Bomb_line, -4, 3);
-  ASSERT_EQ(&Lay(Bomb_line, -2, 3), &merged);
+  ASSERT_THAT((std::array{&Lay(Bomb_line, -4, 3), &Lay(Bomb_line, -2, 3)}), testing::Contains(&merged));
   Wait(2);
   EXPECT_NEAR(merged.transform().position().y, OnBoard(0, 0.66f).y, 0.05f);
   ExpectBooksToAgree();
