@@ -23,7 +23,8 @@ class Emitter : public EngineTest {
   void Register(TypeRegistry& types) override { types.Add<DoubleSizeEmitter>(); }
 
   FlyEmitter& Make(std::string_view attributes) {
-    const auto xml = fmt::format(R"(<object name="e"><DoubleSizeEmitter {}/><object name="item"/></object>)", attributes);
+    const auto xml =
+        fmt::format(R"(<object name="e"><DoubleSizeEmitter {}/><object name="item"/></object>)", attributes);
     FlyEmitter& emitter = *Build(xml).Get<FlyEmitter>();
     emitter.onActEnd = {kNoOwner, [this](SceneObject& item) { landings.push_back(item.transform().position()); }};
     emitter.onFinished = {kNoOwner, [this] { landingsAtFinish.push_back(landings.size()); }};

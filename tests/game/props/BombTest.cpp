@@ -23,7 +23,8 @@ TEST_F(Bombs, EachClearsTheShapeThatItsArrowsShow) {
     std::vector<FruitList> grid(5, FruitList(7));
     for (int row = 0; row < 5; ++row) {
       for (int column = 0; column < 7; ++column) {
-        if (row != 2 || column != 3) grid[row][column] = LayFruit(kMelon, 1.2f * float(column - 3), 1 + 1.2f * float(row));
+        if (row != 2 || column != 3)
+          grid[row][column] = LayFruit(kMelon, 1.2f * float(column - 3), 1 + 1.2f * float(row));
       }
     }
     Fire(Lay(type, 0, 3.4f));
@@ -142,7 +143,8 @@ TEST_F(Bombs, AThrowStraightUpPeaksAndEndsBelowItsStart) {
   StartWeightless();
   SceneObject& thrown = SceneObject::Create("thrown");
   float endY = 0;
-  thrown.Add<ParabolaBomb>().init({1, 0, 0}, 0, 10, 20, 7.5f, {kNoOwner, [&] { endY = thrown.transform().position().y; }});
+  thrown.Add<ParabolaBomb>().init({1, 0, 0}, 0, 10, 20, 7.5f,
+                                  {kNoOwner, [&] { endY = thrown.transform().position().y; }});
   Wait(0.5f);
   EXPECT_LT(glm::distance(thrown.transform().position(), Vec3{1, 2.5f, 0}), 0.01f);
   Wait(1.1f);

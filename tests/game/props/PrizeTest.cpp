@@ -14,7 +14,9 @@ namespace {
 
 class Prizes : public PropTest {
  protected:
-  static void SendFromBox(E_PropType type) { App::PropCtrl().GeneratePropByBox(type, OnBoard(0, 3), *Atlas::Load("props")); }
+  static void SendFromBox(E_PropType type) {
+    App::PropCtrl().GeneratePropByBox(type, OnBoard(0, 3), *Atlas::Load("props"));
+  }
 
   /// Waits until the prize in flight has arrived.
   void AwaitArrival() {
