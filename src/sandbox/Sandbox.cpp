@@ -10,6 +10,7 @@
 #include "sandbox/screen/SandboxScreen.h"
 #include "sandbox/sdk/HostClasses.h"
 #include "sandbox/sdk/MoneyAdsManager.h"
+#include "sandbox/sdk/QorMediation.h"
 
 namespace sandbox {
 
@@ -65,13 +66,19 @@ void Install() {
   if (!classes) return;
   SandboxSettings settings = SandboxSettings::Read();
   SandboxScreen& screen = ShowScreen();
+  const auto mediation = std::make_shared<QorMediation>(settings);
   const auto sdk = std::make_shared<MoneyAdsManager>(std::move(settings), screen);
   classes->Add(MakeSdkClass(sdk));
   classes->Add(MakeAnalyticsClass());
+  classes->Add(mediation);
   classes->Add(MakePlayerClass(sdk, screen));
 
   Installation& installation = Single<Installation>();
   installation.sdk = sdk;
+  const auto showVideo = [&screen, &worker = sdk->server().worker(), mediation] {
+    mediation->ShowWaitingVideo(screen, worker);
+  };
+  Runtime::Current().Join(Phase::FrameStart, {&screen, showVideo});
   Runtime::Current().Join(Phase::Storage, {&installation, &Installation::ReleaseRequests});
 }
 

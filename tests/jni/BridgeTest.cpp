@@ -2,6 +2,8 @@
 
 #include "jni/JvmTest.h"
 #include "sdk_bridge/Operations.h"
+#include "sdk_bridge/VideoAdLog.h"
+#include "sdk_bridge/analytics/IAnalytics.h"
 
 using namespace engine;
 using namespace QOR;
@@ -122,6 +124,35 @@ TEST_F(BridgeOnJvm, ListenersThatOutliveTheirGameReachNobody) {
   Class("org.zefaro.Recorder").Call("callEveryListener");
   Step();
   EXPECT_THAT(heard, IsEmpty());
+  EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(BridgeOnJvm, EveryReportReachesItsOverloadOfTheAnalyticsClass) {
+  auto& analytics = DaxNative::Analytics::AnalyticsWrapper::Instance();
+  analytics.HighestLevel(1);
+  analytics.HighestScore(2);
+  analytics.LevelStart(3);
+  analytics.LevelFail(4, 5);
+  analytics.LevelComplete(6, 7);
+  analytics.Report("a");
+  analytics.Report("b", 8);
+  EXPECT_EQ(TakeJavaCalls(),
+            "analytics.highestLevel(1) analytics.highestScore(2.0) analytics.levelStart(3) analytics.levelFail(4, 5.0) "
+            "analytics.levelComplete(6, 7.0) analytics.customerEvent(a) analytics.customerEvent(b, 8)");
+}
+
+TEST_F(BridgeOnJvm, TheMediationIsDrivenFromTheUiThreadAndHeardInTheNextFrame) {
+  VideoAd ad(7);
+  ListenTo(ad, heard);
+  ad.LoadAd();
+  EXPECT_TRUE(ad.IsAdPlayable());
+  ad.PlayAdVideo();
+  EXPECT_EQ(TakeJavaCalls(),
+            "runOnUiThread() setRewardedVideoListener(7, VideoListener) init(7, 1) runOnUiThread() loadRewardedVideo(7) "
+            "isRewardedVideoAvailable(7) runOnUiThread() showRewardedVideo(7)");
+  EXPECT_THAT(heard, IsEmpty());
+  Step();
+  EXPECT_THAT(heard, ElementsAre("playable", "start", "click", "completed", "end true false", "close", "error 42"));
   EXPECT_THAT(TakeLog(), IsEmpty());
 }
 

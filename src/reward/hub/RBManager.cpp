@@ -16,6 +16,7 @@
 #include "reward/economy/Money.h"
 #include "reward/events/RBEventManager.h"
 #include "reward/hub/Sdk.h"
+#include "reward/hub/DensityData.h"
 #include "sdk_bridge/records/SdkText.h"
 
 namespace RBSDKWrapper {
@@ -23,18 +24,6 @@ namespace RBSDKWrapper {
 using namespace engine;
 using namespace DaxNative::Ads;
 using enum RBManager::E_DensityType;
-
-/// The SDK's game configuration: the densities as decimal texts, in the order of their kinds.
-struct DensityData {
-  std::string param1, param2, param3, param4;
-
-  static void Describe(Fields<DensityData>& fields) {
-    fields.Add("param1", &DensityData::param1)
-        .Add("param2", &DensityData::param2)
-        .Add("param3", &DensityData::param3)
-        .Add("param4", &DensityData::param4);
-  }
-};
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
 #include <utility>
 
 #include "reward/events/RBEventManager.h"
@@ -22,7 +21,6 @@ constexpr int kOrdinaryEntrance = 0;
 constexpr int kDoubleRewardEntrance = 1;
 constexpr int kWithdrawEntrance = 2;
 constexpr int kQrPictureSide = 300;
-constexpr float kMillisPerHour = 3'600'000;
 
 void LogCall(std::string_view operation) { Log(fmt::format("调用服务接口: {}", operation)); }
 
@@ -58,11 +56,7 @@ std::optional<RewardRateConfig> QORGetHBManager::GetRewardConfig() {
 
 bool QORGetHBManager::CheckAntiAddiction(int& hasPlayTimeHour) {
   hasPlayTimeHour = 0;
-  if (!GetYSdkSwitch()) return false;
-  if (startTimeStamp == 0) startTimeStamp = GetTimeStamp();
-  const auto elapsed = static_cast<std::int32_t>(GetTimeStamp() - startTimeStamp);
-  hasPlayTimeHour = static_cast<int>(std::nearbyint(static_cast<float>(elapsed) / kMillisPerHour));
-  return std::exchange(hasCheckAntiAddictionCount, hasPlayTimeHour) != hasPlayTimeHour;
+  return GetYSdkSwitch() && playHours.Check(GetTimeStamp(), hasPlayTimeHour);
 }
 
 void QORGetHBManager::ShowVideoAd(ResultCallback callback) {

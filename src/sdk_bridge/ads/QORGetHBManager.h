@@ -3,6 +3,7 @@
 #include "foundation/singletons/SingletonBehaviour.h"
 #include "sdk_bridge/ads/IRPAdManager.h"
 #include "sdk_bridge/ads/ListenerList.h"
+#include "sdk_bridge/ads/PlayHours.h"
 #include "sdk_bridge/platform/QorHB.h"
 
 namespace DaxNative::Ads {
@@ -185,8 +186,7 @@ class QORGetHBManager final : public DaxUtils::SingletonBehaviour<QORGetHBManage
   ListenerList<bool> onDoSignCallback;
 
   bool hasInited = false;
-  int hasCheckAntiAddictionCount = 0;
-  std::int64_t startTimeStamp = 0;
+  PlayHours playHours;
 };
 
 }  // namespace DaxNative::Ads

@@ -32,7 +32,7 @@ std::int64_t QORGetHBManager::GetTimeStamp() { return engine::Time().localMillis
 
 void QORGetHBManager::Init(bool allowWechatLogin) {
   if (std::exchange(hasInited, true)) return;
-  startTimeStamp = GetTimeStamp();
+  playHours.Start(GetTimeStamp());
   if (QOR::Loom* loom = QOR::Loom::Current()) loom->StartUp();
   QorHB::Init();
 

@@ -1,23 +1,14 @@
 #include "sdk_bridge/platform/QorRewardBridge.h"
 
-#include "engine/core/Runtime.h"
-#include "engine/java/Java.h"
+#include "sdk_bridge/platform/BridgeChoice.h"
 #include "sdk_bridge/platform/QorRewardBridgeAndroid.h"
 
 namespace QOR {
-namespace {
 
-struct ChosenBridge {
-  const std::unique_ptr<IQorRewardBridge> bridge = QorRewardBridge::createInstance();
-};
-
-}  // namespace
-
-IQorRewardBridge& QorRewardBridge::Instance() { return *engine::Single<ChosenBridge>().bridge; }
+IQorRewardBridge& QorRewardBridge::Instance() { return ChosenBridge<QorRewardBridge>(); }
 
 std::unique_ptr<IQorRewardBridge> QorRewardBridge::createInstance() {
-  if (engine::Single<engine::Java>().isAvailable()) return std::make_unique<QorRewardBridgeAndroid>();
-  return std::make_unique<QorRewardBridge>();
+  return BridgeForHost<QorRewardBridge, QorRewardBridgeAndroid>();
 }
 
 }  // namespace QOR

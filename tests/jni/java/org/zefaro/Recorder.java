@@ -64,7 +64,7 @@ public final class Recorder {
     thread.join();
   }
 
-  private static <T> T of(Class<T> type) {
+  public static <T> T of(Class<T> type) {
     return type.cast(LISTENERS.get(type));
   }
 }

@@ -10,4 +10,10 @@ public final class GameAnalyticsWrapper {
   public static void customerEvent(String key, int value) { record("analytics.customerEvent", key, value); }
   public static void customerEvent(String key, String pams) { record("analytics.customerEvent", key, pams); }
   public static void setPlayerLevel(int level) { record("analytics.setPlayerLevel", level); }
+
+  public static void highestLevel(int level) { record("analytics.highestLevel", level); }
+  public static void highestScore(float score) { record("analytics.highestScore", score); }
+  public static void levelStart(int level) { record("analytics.levelStart", level); }
+  public static void levelFail(int level, float score) { record("analytics.levelFail", level, score); }
+  public static void levelComplete(int level, float score) { record("analytics.levelComplete", level, score); }
 }

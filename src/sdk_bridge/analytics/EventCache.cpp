@@ -1,0 +1,26 @@
+#include "sdk_bridge/analytics/EventCache.h"
+
+#include <algorithm>
+
+#include "engine/reflect/Records.h"
+#include "engine/storage/Preferences.h"
+
+namespace DaxNative::Analytics {
+
+using namespace engine;
+
+void EventCache::Describe(Fields<EventCache>& fields) { fields.Add("events", &EventCache::events); }
+
+void EventCache::Load(std::string_view preference) {
+  if (auto saved = FromJson<EventCache>(Prefs().GetString(preference))) *this = std::move(*saved);
+}
+
+void EventCache::Save(std::string_view preference) const { Prefs().SetString(preference, ToJson(*this)); }
+
+bool EventCache::Add(const std::string& key) {
+  if (std::ranges::find(events, key) != events.end()) return false;
+  events.push_back(key);
+  return true;
+}
+
+}  // namespace DaxNative::Analytics

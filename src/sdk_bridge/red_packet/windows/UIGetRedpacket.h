@@ -1,0 +1,43 @@
+#pragma once
+
+#include "sdk_bridge/red_packet/windows/RedpacketWindow.h"
+
+namespace DaxNative::RedPacket {
+
+/// Offers a red packet, for free or for a video. Its close button comes late, and only for a player with some money.
+class UIGetRedpacket final : public RedpacketWindow {
+ public:
+  static void Describe(engine::Fields<UIGetRedpacket>& fields);
+
+  /// The callback hears true once the money has been collected, and false when the packet is given up.
+  void Init(engine::Callback<bool> callback, const std::string& redPacketName, bool isFree);
+  void OnClickX();
+  void OnClickOpenHB();
+  /// Gives the packet up, and tells the SDK that the player did.
+  void Close();
+  /// Gives the packet up without a word to the SDK.
+  void AutoClose();
+  void HideWindow();
+  void GiveUpRedpacket();
+  void SetUITxWinodow(bool /*state*/) {}
+
+ private:
+  static constexpr float kCloseButtonDelay = 3;
+
+  void OnUpdate() override;
+  /// What both buttons begin with. False while the window is on its way out.
+  bool AcceptPress();
+  void OnVideoMoneyClose(bool succeed);
+  void OnCollected();
+
+  engine::Ref<engine::SceneObject> Xobj;
+  engine::Ref<engine::Text> redpacketNameText;
+  engine::Ref<engine::SceneObject> videoHint;
+  bool showNativeAd = true;
+
+  float _timer = kCloseButtonDelay;
+  engine::Callback<bool> onWindowClose;
+  bool isFreeOpen = false;
+};
+
+}  // namespace DaxNative::RedPacket
