@@ -147,9 +147,10 @@ TEST_F(BridgeOnJvm, TheMediationIsDrivenFromTheUiThreadAndHeardInTheNextFrame) {
   ad.LoadAd();
   EXPECT_TRUE(ad.IsAdPlayable());
   ad.PlayAdVideo();
-  EXPECT_EQ(TakeJavaCalls(),
-            "runOnUiThread() setRewardedVideoListener(7, VideoListener) init(7, 1) runOnUiThread() loadRewardedVideo(7) "
-            "isRewardedVideoAvailable(7) runOnUiThread() showRewardedVideo(7)");
+  EXPECT_EQ(
+      TakeJavaCalls(),
+      "runOnUiThread() setRewardedVideoListener(7, VideoListener) init(7, 1) runOnUiThread() loadRewardedVideo(7) "
+      "isRewardedVideoAvailable(7) runOnUiThread() showRewardedVideo(7)");
   EXPECT_THAT(heard, IsEmpty());
   Step();
   EXPECT_THAT(heard, ElementsAre("playable", "start", "click", "completed", "end true false", "close", "error 42"));

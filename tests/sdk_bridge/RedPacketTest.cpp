@@ -54,7 +54,8 @@ class RedPacket : public AppTest {
     if (found && part) found = found->FindBelow(part);
     return found && found->activeInHierarchy();
   }
-  SceneObject& Part(const char* window, const char* part) { return *Ref(Find("host").FindBelow(window))->FindBelow(part); }
+  SceneObject& Part(const char* window, const char* part) { return *Below(*Below(Find("host"), window), part); }
+  static engine::Ref<SceneObject> Below(SceneObject& parent, const char* name) { return parent.FindBelow(name); }
   static std::string TextOf(SceneObject& object) { return object.GetInChildren<Text>()->text(); }
   SceneObject& QuestPart(int quest, const char* part) { return *Find("quests").Child(quest)->Find(part); }
 

@@ -113,7 +113,7 @@ TEST_F(SideModules, ThePlaceholderAdCanBeDraggedAndMutesTheMusicUntilItsButtonIs
   AudioManager::Instance().PlayBGM("bg");
   const auto isMuted = [] {
     return std::ranges::any_of(AudioManager::Instance().object().GetAllInChildren<AudioSource>(),
-                               [](AudioSource* source) { return source->mute; });
+                               [](AudioSource* source) { return source->mute(); });
   };
   Ads::AdManagerWrapper::Instance().ShowFullscreenAd();
   Ads::AdManagerWrapper::Instance().ShowFullscreenAd();
@@ -132,7 +132,7 @@ TEST_F(SideModules, ThePlaceholderAdCanBeDraggedAndMutesTheMusicUntilItsButtonIs
 }
 
 TEST_F(SideModules, TheDeviceModelDecidesOnlyHowTheVibrationSwitchStarts) {
-  const std::pair<const char*, bool> models[] = {{"iPhone8,1", false},  {"iPhone9,3", true}, {"iPhone10,2", true},
+  const std::pair<const char*, bool> models[] = {{"iPhone8,1", false},   {"iPhone9,3", true}, {"iPhone10,2", true},
                                                  {"iPhone12x,1", false}, {"iPhone", false},   {"Linux desktop", true},
                                                  {"iPad13,1", false}};
   for (const auto& [model, isSupported] : models) {

@@ -30,8 +30,15 @@
 #include "reward/withdraw/UIRBWithdrawCashSuccAlert.h"
 #include "reward/withdraw/UIRBWithdrawCashTip.h"
 #include "reward/withdraw/UIWithdrawCashRoot.h"
+#include "sdk_bridge/plain_ads/BaseAdManager.h"
+#include "sdk_bridge/red_packet/windows/UIDailyBoard.h"
+#include "sdk_bridge/red_packet/windows/UIGetMoney.h"
+#include "sdk_bridge/red_packet/windows/UIGetRedpacket.h"
+#include "sdk_bridge/red_packet/windows/UIQuestBoard.h"
+#include "sdk_bridge/red_packet/windows/UIWithdraw.h"
 
 using namespace engine;
+using namespace DaxNative::RedPacket;
 
 namespace harness {
 namespace {
@@ -42,13 +49,17 @@ struct Sample {
   bool isOfShell = false;
 };
 
-/// A window that is opened with `Open(arguments...)`.
+/// A window that is opened with `Open(arguments...)`; the red-packet module's, with `Init`.
 template <class Window, class... Arguments>
 Sample Opened(Arguments... arguments) {
   const auto open = [=]() -> SceneObject& {
     Window* window = UIManager::Instance()->OpenWindow<Window>();
     if (!window) throw Error(TypeOf<Window>().name + " has no template");
-    window->Open(arguments...);
+    if constexpr (std::derived_from<Window, RedpacketWindow>) {
+      window->Init(arguments...);
+    } else {
+      window->Open(arguments...);
+    }
     return window->object();
   };
   return {TypeOf<Window>().name, open};
@@ -65,6 +76,12 @@ Sample OfShell(Arguments... arguments) {
     return window->object();
   };
   return {TypeOf<Window>().name, open, true};
+}
+
+SceneObject& ShowPlaceholderAd() {
+  auto& ads = DaxNative::Ads::BaseAdManager::Instance();
+  ads.ShowFullscreenAd();
+  return *Ref(ads.object().Child(0));
 }
 
 std::vector<Sample> Samples() {
@@ -91,6 +108,13 @@ std::vector<Sample> Samples() {
       Opened<UILoginFailAlert>("网络不太顺畅，请稍后再试"),
       Opened<UIReloginAlert>("登录已过期，请重新登录"),
       Opened<UIRBIIIegalDeviceTips>(),
+
+      Opened<UIGetRedpacket>(nullptr, "幸运红包", false),
+      Opened<UIGetMoney>(1.68f, 36.8f, nullptr, false),
+      Opened<UIDailyBoard>(),
+      Opened<UIQuestBoard>(),
+      Opened<UIWithdraw>(nullptr),
+      {"BaseAdManager", ShowPlaceholderAd},
 
       OfShell<Empty::UIShowDetails>(101, "西瓜"),
       OfShell<Empty::UIShowSignDetail>("【挑选】同样大小的瓜，压手的水分更足。", "西瓜"),

@@ -15,8 +15,8 @@
 #include "reward/economy/FRBManagerServer.h"
 #include "reward/economy/Money.h"
 #include "reward/events/RBEventManager.h"
-#include "reward/hub/Sdk.h"
 #include "reward/hub/DensityData.h"
+#include "reward/hub/Sdk.h"
 #include "sdk_bridge/records/SdkText.h"
 
 namespace RBSDKWrapper {

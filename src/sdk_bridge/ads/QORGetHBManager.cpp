@@ -184,7 +184,7 @@ std::optional<ApkInfoListData> QORGetHBManager::GetDLApkInfo() {
   if (apps.empty() || !HasSaneSize(apps)) return std::nullopt;
   const std::string text = WrapList("data", apps);
   Log("----------GetDLApksInfo" + text);
-  return ReadSdkText<ApkInfoListData>(text);
+  return ReadSdkText(text, ApkInfoListData::FromJson);
 }
 
 void QORGetHBManager::ShowDLDialog() {

@@ -24,8 +24,8 @@ constexpr int kRealItem = 1;
 constexpr int kRedPacketItem = 2;
 constexpr CoinChangeFalseData kVideoPayment{.amount = 5, .totalAmount = 65, .number = 500, .totalNumber = 6500};
 
-constexpr std::pair<int, const char*> kMilestones[] = {{1, "0.5元"}, {3, "2元"},   {7, "5元"},   {12, "8元"},
-                                                       {20, "10元"}, {30, "12元"}, {50, "30元"}, {80, "50元"},
+constexpr std::pair<int, const char*> kMilestones[] = {{1, "0.5元"},  {3, "2元"},    {7, "5元"},   {12, "8元"},
+                                                       {20, "10元"},  {30, "12元"},  {50, "30元"}, {80, "50元"},
                                                        {100, "80元"}, {150, "120元"}};
 
 bool FlipCoin() { return Random().Real() > 0.5f; }
@@ -159,7 +159,7 @@ void BaseRPAdManager::StartTargetApk() { QOR::QorHB::StartTargetApk(); }
 
 std::optional<ApkInfoListData> BaseRPAdManager::GetDLApkInfo() {
   constexpr std::string_view kApps = R"([{"apkName":"测试应用","apkIcon":"","apkState":"-1","apkPkgName":"testtest"}])";
-  return ReadSdkText<ApkInfoListData>(WrapList("data", kApps));
+  return ApkInfoListData::FromJson(WrapList("data", kApps));
 }
 
 void BaseRPAdManager::Share(const std::string& url, int type) { QOR::QorHB::Share(url, type); }

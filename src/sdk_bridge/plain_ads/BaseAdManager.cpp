@@ -13,9 +13,7 @@ using namespace engine;
 
 IADManager& AdManagerWrapper::Instance() { return BaseAdManager::Instance(); }
 
-void WindowGrip::Describe(Fields<WindowGrip>& fields) {
-  fields.Add("window", &WindowGrip::window);
-}
+void WindowGrip::Describe(Fields<WindowGrip>& fields) { fields.Add("window", &WindowGrip::window); }
 
 void WindowGrip::OnPrepareDrag(const PointerEvent& event) {
   gripOffset = window->transform().position() - Vec3{event.position, 0};

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/reflect/Fields.h"
+#include "engine/core/Json.h"
+#include "engine/reflect/Records.h"
 
 namespace DaxNative::Ads {
 
@@ -40,5 +41,17 @@ void ApkInfoData::Describe(engine::Fields<ApkInfoData>& fields) {
 }
 
 void ApkInfoListData::Describe(engine::Fields<ApkInfoListData>& fields) { fields.Add("data", &ApkInfoListData::data); }
+
+std::optional<ApkInfoListData> ApkInfoListData::FromJson(std::string_view text) {
+  std::optional<engine::Json> json = engine::ParseJson(text);
+  if (!json || !json->is_object()) return std::nullopt;
+  for (engine::Json& app : (*json)["data"]) {
+    const auto state = app.find("apkState");
+    if (state != app.end() && state->is_string()) *state = IntegerOrZero(state->get<std::string>());
+  }
+  ApkInfoListData list;
+  if (!engine::ReadValue(engine::CodecOf<ApkInfoListData>(), &list, *json)) return std::nullopt;
+  return list;
+}
 
 }  // namespace DaxNative::Ads

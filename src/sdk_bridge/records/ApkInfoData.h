@@ -26,6 +26,8 @@ struct ApkInfoListData {
   std::vector<ApkInfoData> data;
 
   static void Describe(engine::Fields<ApkInfoListData>& fields);
+  /// A state may also be given as text. Nothing when the text is not JSON or has any other wrong shape.
+  static std::optional<ApkInfoListData> FromJson(std::string_view text);
 };
 
 }  // namespace DaxNative::Ads

@@ -96,8 +96,9 @@ std::vector<int> RedpacketManager::GetQuestTotalList() const {
 std::vector<int> RedpacketManager::GetQuestValueList() const {
   const RedpacketData& data = redpacketData();
   const int minutes = data.todayPlaySeconds / kSecondsPerMinute;
-  return {minutes, data.todayPassLevel, data.todayOpenRedpacket, data.hasDailySigned, data.todayRequestWithdraw,
-          data.todayBuyItem};
+  return {
+      minutes,          data.todayPassLevel, data.todayOpenRedpacket, data.hasDailySigned, data.todayRequestWithdraw,
+      data.todayBuyItem};
 }
 
 bool RedpacketManager::IsQuestClaimable(int questId) const {

@@ -10,7 +10,9 @@ namespace DaxNative::RedPacket {
 
 using namespace engine;
 
-void RedpacketWindow::Describe(Fields<RedpacketWindow>& fields) { fields.Add("openSound", &RedpacketWindow::openSound); }
+void RedpacketWindow::Describe(Fields<RedpacketWindow>& fields) {
+  fields.Add("openSound", &RedpacketWindow::openSound);
+}
 
 void RedpacketWindow::PopIn() {
   object().SetAsLastSibling();

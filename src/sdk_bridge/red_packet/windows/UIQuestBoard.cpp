@@ -50,7 +50,7 @@ void UIQuestBoard::FillChildren(int total) {
 
 void UIQuestBoard::Refresh() {
   FillChildren(Quests.size());
-  for (std::size_t index = 0; SceneObject* cell : layout->children()) {
+  for (std::size_t index = 0; SceneObject * cell : layout->children()) {
     cell->SetActive(index < Quests.size() && Quests[index].enableQuest);
     if (cell->activeSelf()) ShowQuest(*cell, Quests[index]);
     ++index;
