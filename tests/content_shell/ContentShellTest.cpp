@@ -43,7 +43,7 @@ TEST_F(ContentShell, TablesLoadOnceBeforeAnySceneAndLeaveRegisteredOnesAlone) {
   UseEntries("");
   EpConfigManager::AutoLoad();
 
-  EXPECT_THAT(TakeLog(), Contains(EndsWith("Load Config Succeed!2")).Times(1));
+  EXPECT_THAT(TakeLog(), AllOf(Contains(HasSubstr("Load Config")).Times(1), Contains(EndsWith("Succeed!2"))));
   EXPECT_EQ(EpConfigManager::GetTypeData(7)->name, "first");
   EXPECT_EQ(EpConfigManager::GetTypeData(0), nullptr);
   EXPECT_EQ(EpConfigManager::GetCSVQuesion(0)->description, "registered");
