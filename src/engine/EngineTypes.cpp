@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider3D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
@@ -14,7 +15,7 @@ namespace engine {
 void RegisterEngineTypes(TypeRegistry& types) {
   RegisterRenderTypes(types);
   types.Add<AudioSource, Animator, ParticleSystem>();
-  types.Add<Body, CircleCollider, BoxCollider, EdgeCollider, Gravity>();
+  types.Add<Body, CircleCollider, BoxCollider, EdgeCollider, Gravity, BoxCollider3D, SphereCollider>();
   RegisterCanvasTypes(types);
   RegisterControlTypes(types);
 }

@@ -42,6 +42,12 @@ void FeedKey(Input& input, const SDL_Keysym& pressed) {
   }
 }
 
+/// The accelerometer is the only sensor opened. SDL reports the force that holds the device up; the game wants the
+/// pull.
+Vec3 ToGravities(const SDL_SensorEvent& reading) {
+  return Vec3(reading.data[0], reading.data[1], reading.data[2]) / -SDL_STANDARD_GRAVITY;
+}
+
 }  // namespace
 
 void FeedInput(const SDL_Event& event, Vec2 windowSize) {
@@ -53,6 +59,7 @@ void FeedInput(const SDL_Event& event, Vec2 windowSize) {
     case SDL_MOUSEWHEEL: return input.QueueWheel(event.wheel.preciseY);
     case SDL_TEXTINPUT: return input.QueueText(event.text.text);
     case SDL_KEYDOWN: return FeedKey(input, event.key.keysym);
+    case SDL_SENSORUPDATE: input.acceleration = ToGravities(event.sensor); return;
   }
 }
 

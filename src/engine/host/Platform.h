@@ -34,6 +34,7 @@ class Platform {
   void setKeepAwake(bool keepAwake);
 
   std::string deviceModel = "Linux desktop";
+  float dpi = 0;            ///< of the display; 0 when it is not known
   int targetFrameRate = 0;  ///< frames a second; 0 or less follows the display
 
  private:

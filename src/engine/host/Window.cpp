@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/Runtime.h"
+#include "engine/host/Accelerometer.h"
 #include "engine/host/GlWindow.h"
 #include "engine/host/InputFeed.h"
 #include "engine/host/Platform.h"
@@ -32,6 +33,7 @@ class GameWindow {
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     Single<Platform>().Connect(DesktopDevice());
+    SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window.handle()), &Single<Platform>().dpi, nullptr, nullptr);
     view.BuildEveryFrame();
   }
   ~GameWindow() { Single<Platform>().Connect({}); }
@@ -91,6 +93,7 @@ class GameWindow {
 
   Runtime& runtime;
   GlWindow window;
+  Accelerometer accelerometer;
   Painter painter;
   SceneView& view = Single<SceneView>();
   Stopwatch::time_point frameStart;

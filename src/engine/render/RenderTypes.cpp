@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -10,7 +11,7 @@
 namespace engine {
 
 void RegisterRenderTypes(TypeRegistry& types) {
-  types.Add<Camera, SpriteRenderer, MeshRenderer, LineRenderer, PolygonRenderer, TrailRenderer>();
+  types.Add<Camera, SpriteRenderer, MeshRenderer, LineRenderer, PolygonRenderer, TrailRenderer, DebugLines>();
 }
 
 }  // namespace engine

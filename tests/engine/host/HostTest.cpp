@@ -44,6 +44,11 @@ TEST_F(Host, ClicksInAWideWindowLandOnTheLogicalScreenAndNotOnTheBars) {
   EXPECT_EQ(Single<Input>().PressPosition(), Vec2(1, 1719));
 }
 
+TEST_F(Host, TheAccelerometerReadsInGravitiesTowardsTheGround) {
+  FeedInput({.sensor = {.type = SDL_SENSORUPDATE, .data = {0, SDL_STANDARD_GRAVITY, 0}}}, {540, 960});
+  EXPECT_EQ(Single<Input>().acceleration, Vec3(0, -1, 0));
+}
+
 /// Puts the window away in its first frame and fetches it back; closes it in its second.
 class Visitor final : public Behaviour {
  public:

@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/Joystick.h"
 #include "engine/ui/controls/RecyclingGrid.h"
 #include "engine/ui/controls/RecyclingList.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -14,7 +15,7 @@
 namespace engine {
 
 void RegisterControlTypes(TypeRegistry& types) {
-  types.Add<Raycaster, EventTrigger, Button, Toggle, ToggleGroup, Slider, InputField>();
+  types.Add<Raycaster, EventTrigger, Button, Toggle, ToggleGroup, Slider, InputField, Joystick, ActionButton>();
   types.Add<ScrollView, RecyclingList, RecyclingGrid>();
 }
 
