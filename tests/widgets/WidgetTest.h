@@ -34,6 +34,17 @@ class WidgetTest : public EngineTest {
   static engine::Callback<> Counting(int& count) {
     return {engine::kNoOwner, [&count] { ++count; }};
   }
+  /// Lists the values that an event is raised with.
+  template <class T>
+  static engine::Callback<T> Noting(std::vector<T>& values) {
+    return {engine::kNoOwner, [&values](T value) { values.push_back(value); }};
+  }
+  /// A 1 for each child of the widget's object that is active, and a 0 for each other.
+  static std::string Shown(const engine::Component& widget) {
+    std::string flags;
+    for (const engine::SceneObject* child : widget.object().children()) flags += child->activeSelf() ? '1' : '0';
+    return flags;
+  }
 
   const engine::ScriptedPointer finger;
 

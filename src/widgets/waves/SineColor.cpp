@@ -1,6 +1,7 @@
 #include "widgets/waves/SineColor.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/Graphic.h"
 
 using namespace engine;
 
@@ -23,4 +24,8 @@ void MaterialSineColor::AfterInit() {
 
 void MaterialSineColor::Paint(Color color) {
   if (auto* renderer = object().Get<Renderer>()) renderer->material().color = color;
+}
+
+void UISineColor::Paint(Color color) {
+  if (auto* graphic = object().Get<Graphic>()) graphic->setColor(color);
 }

@@ -26,3 +26,9 @@ class MaterialSineColor final : public SineColor {
   void AfterInit() override;
   void Paint(engine::Color color) override;
 };
+
+/// Pulses the graphic on its object between `currentColor` and `targetColor`.
+class UISineColor final : public SineColor {
+ private:
+  void Paint(engine::Color color) override;
+};

@@ -6,5 +6,5 @@
 #include "widgets/waves/SineColor.h"
 
 void RegisterWaveWidgets(engine::TypeRegistry& types) {
-  types.Add<BhvSine, BhvSineGroup, BhvSineRotate, MaterialSineColor>();
+  types.Add<BhvSine, BhvSineGroup, BhvSineRotate, MaterialSineColor, UISineColor>();
 }

@@ -9,6 +9,7 @@
 #include "widgets/sprites/BhvAtlasAnimate.h"
 #include "widgets/sprites/BhvTextureIndex.h"
 #include "widgets/sprites/UIAtlasFrame.h"
+#include "widgets/sprites/UIFrameAnimate.h"
 #include "widgets/sprites/UVLooper.h"
 
 using namespace engine;
@@ -51,6 +52,34 @@ TEST_F(Sprites, AClipLoopsOrStopsOnItsLastFrame) {
   }
 }
 
+TEST_F(Sprites, TheFrameCountRunsOnFromClipToClip) {
+  auto& player = Place<UIFrameAnimate>(R"(<Image/><UIFrameAnimate><aniDataList>
+      <item name="red" sprites="fruits/101; fruits/102" speed="0.5"/><item name="empty" speed="0"/>
+      <item name="blue" sprites="fruits/401; fruits/402; fruits/403" loop="false"/></aniDataList></UIFrameAnimate>)");
+  const auto shownAfter = [&](float seconds) {
+    return Wait(seconds), player.object().Get<Image>()->sprite()->shortName();
+  };
+  EXPECT_EQ(shownAfter(0.5f), "102");
+  player.setAniIndex(5);
+  EXPECT_EQ(player.aniIndex(), 5);
+  EXPECT_EQ(shownAfter(0), "402");
+  player.setAniName("green");
+  EXPECT_EQ(shownAfter(3), "403");
+  player.setAniName("red");
+  EXPECT_EQ(shownAfter(0), "101");
+  player.setAniName("empty");
+  EXPECT_EQ(shownAfter(1), "101");
+}
+
+TEST_F(Sprites, AnImageScrollsUntilItsScrollerIsGone) {
+  auto& image = Place<Image>(R"(<Image/><UIScrollImage velocity="0,2"/>)");
+  Wait(1);
+  EXPECT_NEAR(image.material()->mainTextureOffset().y, -2, 0.001f);
+  image.object().components().back()->Destroy();
+  Step();
+  EXPECT_EQ(image.material(), nullptr);
+}
+
 TEST_F(Sprites, ATextureChangesAllWhoShareTheMaterialAndAScrollOnlyItsOwn) {
   auto& other = Place<MeshRenderer>(R"(<MeshRenderer material="Sprites/Default:sea"/>)");
   auto& picker = Place<BhvTextureIndex>(
@@ -82,6 +111,17 @@ TEST_F(Gray, OnlyWhatIsActiveAndNotExemptTurnsGrayAndBack) {
       EXPECT_EQ(child->Get<SpriteRenderer>()->sharedMaterial().effects.gray == 1, expected);
     }
   }
+}
+
+TEST_F(Gray, TheSingleOnesLeaveTheChildrenAlone) {
+  auto& image = Place<UIImageGraySingle>(
+      "<Image/><SpriteRenderer/><UIImageGraySingle/><SpriteGraySingle/><object><Image/><SpriteRenderer/></object>");
+  image.setIsGray(true);
+  image.object().Get<SpriteGraySingle>()->SetGrayState(true);
+  EXPECT_EQ(image.object().Get<Image>()->material()->effects.gray, 1);
+  EXPECT_EQ(image.object().Get<SpriteRenderer>()->sharedMaterial().effects.gray, 1);
+  EXPECT_EQ(image.object().Child(0)->Get<Image>()->material(), nullptr);
+  EXPECT_EQ(image.object().Child(0)->Get<SpriteRenderer>()->sharedMaterial().effects.gray, 0);
 }
 
 }  // namespace

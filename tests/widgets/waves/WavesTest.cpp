@@ -1,4 +1,5 @@
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
 #include "widgets/WidgetTest.h"
 #include "widgets/waves/BhvSine.h"
 
@@ -51,12 +52,14 @@ TEST_F(Waves, AGroupIsStaggeredAndAChildSwingsAroundWhereItIsPut) {
   EXPECT_THAT(group.object().Child(2)->transform().localPosition(), IsAt(Vec3(0, -1, 0)));
 }
 
-TEST_F(Waves, AMaterialPulsesBetweenItsOwnColourAndRed) {
+TEST_F(Waves, AMaterialAndAGraphicPulseBetweenWhiteAndRed) {
   auto& renderer = Place<MeshRenderer>("<MeshRenderer/><MaterialSineColor/>");
-  Wait(1);
-  EXPECT_NEAR(renderer.material().color.g, 0, 0.01f);
-  Wait(2);
-  EXPECT_NEAR(renderer.material().color.g, 1, 0.01f);
+  auto& image = Place<Image>("<Image/><UISineColor/>");
+  for (const float green : {0.0f, 0.5f, 1.0f}) {
+    Wait(1);
+    EXPECT_NEAR(renderer.material().color.g, green, 0.01f);
+    EXPECT_NEAR(image.color().g, green, 0.01f);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "widgets/WidgetTest.h"
+#include "widgets/windows/PopUpManager.h"
 #include "widgets/windows/UIBase.h"
 #include "widgets/windows/UIPopAnimate.h"
 
@@ -133,6 +134,26 @@ TEST_F(Windows, EveryTemplateOfTheSkinLoads) {
   const auto names = ListResources("templates/ui", ".xml");
   ASSERT_FALSE(names.empty());
   for (const std::string& name : names) EXPECT_NE(LoadTemplate("ui/" + name), nullptr) << name;
+}
+
+using PopUps = WidgetTest;
+
+TEST_F(PopUps, EachWaitsForTheOneBeforeItAndAMissingOneHoldsTheQueue) {
+  const auto& host =
+      Place<Component>(R"(<UIManager/><object name="a" active="false"/><object name="b" active="false"/>)");
+  int missingOpened = 0;
+  for (const char* name : {"a", "b", "a"}) {
+    PopUpManager::I().Push({kNoOwner, [&host, name] { host.object().Find(name)->SetActive(true); }}, name);
+  }
+  PopUpManager::I().Push(Counting(missingOpened), "c");
+  for (const char* name : {"a", "b", "a"}) {
+    for (int frame = 0; frame < 3; ++frame) PopUpManager::I().Check();
+    for (const char* window : {"a", "b"}) EXPECT_EQ(host.object().Find(window)->activeSelf(), *window == *name);
+    host.object().Find(name)->SetActive(false);
+  }
+  host.object().Find("a")->DestroyNow();
+  PopUpManager::I().Check();
+  EXPECT_EQ(missingOpened, 0);
 }
 
 }  // namespace
