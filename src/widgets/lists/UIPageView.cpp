@@ -27,12 +27,12 @@ void UIPageView::OnStart() {
 
 void UIPageView::InitPage(int page, int pageMax) {
   if (pageMax != 0) cellFillCount = pageMax;
-  FillCell();
   rect = object().Get<ScrollView>();
   if (!rect || !content) return;
 
   const int count = std::max(cellFillCount, 0);
   content->transform().setSize(transform().size() * Vec2(count, 1));
+  FillCell();  // after the resizing, which would carry the cells along with their anchors
   posList.clear();
   for (int i = 0; i < count; ++i) posList.push_back(static_cast<float>(i) / static_cast<float>(std::max(count - 1, 1)));
   InitPageHandle(count);

@@ -36,7 +36,7 @@ TEST_F(Lists, ADropListIgnoresPressesWhileItFolds) {
     EXPECT_EQ(list.transform().size().y, height);
   }
   EXPECT_THAT(heard, ElementsAre(false, true));
-  EXPECT_THAT(Audio().TakePlayed(), ElementsAre("audio/se/btn_click", "audio/se/btn_click"));
+  EXPECT_THAT(Audio().TakePlayed(), ElementsAre("btn_click", "btn_click"));
 }
 
 TEST_F(Lists, TabsAreShownByTheCallbackAndCanBeSwitchedOff) {
