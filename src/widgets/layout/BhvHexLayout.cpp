@@ -25,6 +25,7 @@ void BhvHexLayout::Describe(Fields<BhvHexLayout>& fields) {
       .Add("innerRadius", &BhvHexLayout::innerRadius)
       .Add("outerRadius", &BhvHexLayout::outerRadius)
       .Add("boardRadius", &BhvHexLayout::boardRadius)
+      .Add("cellSize", &BhvHexLayout::_cellSize, "worked out by UpdateLayout")
       .Method("UpdateLayout", &BhvHexLayout::UpdateLayout)
       .Method("DrawOutlines", &BhvHexLayout::DrawOutlines);
 }
@@ -60,17 +61,19 @@ int BhvHexLayout::GetHexLayoutWidth(int childCount) {
 }
 
 void BhvHexLayout::UpdateLayout() {
-  tiles = GetHexLayoutPositions(boardRadius, static_cast<float>(width), innerRadius, true);
-  const int count = static_cast<int>(tiles.positions.size());
+  Tiles tiles = GetHexLayoutPositions(boardRadius, static_cast<float>(width), innerRadius, true);
+  _posArr = std::move(tiles.positions);
+  _cellSize = tiles.cellSize;
+  const int count = static_cast<int>(_posArr.size());
   ShowFirstChildren(object(), count);
   for (int i = 0; i < std::min(count, object().childCount()); ++i) {
-    object().Child(i)->transform().setLocalPosition({tiles.positions[i].x, 0, tiles.positions[i].y});
+    object().Child(i)->transform().setLocalPosition({_posArr[i].x, 0, _posArr[i].y});
   }
 }
 
 void BhvHexLayout::DrawOutlines() {
   DebugLines::DrawCircle(transform().position(), static_cast<float>(width), kWhite);
   for (const SceneObject* tile : ActiveChildren(object())) {
-    DebugLines::DrawCircle(tile->transform().position(), tiles.cellSize, kWhite);
+    DebugLines::DrawCircle(tile->transform().position(), _cellSize, kWhite);
   }
 }

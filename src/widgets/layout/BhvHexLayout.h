@@ -36,5 +36,6 @@ class BhvHexLayout final : public engine::Component {
   int boardRadius = 2;
 
  private:
-  Tiles tiles;
+  std::vector<engine::Vec2> _posArr;
+  float _cellSize = 1;
 };
