@@ -1,6 +1,8 @@
 #include "reward/RewardTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "reward/RedBagTypes.h"
+#include "reward/controllers/FRBCtrl.h"
 #include "reward/controllers/FRBServerCtrl.h"
 #include "reward/controllers/RBCtrl.h"
 #include "reward/dialogs/UIAlertOpen.h"
@@ -14,11 +16,12 @@
 #include "reward/withdraw/WithdrawTypes.h"
 
 void RegisterRewardTypes(engine::TypeRegistry& types) {
-  types.Add<RBSDKWrapper::RBCtrl, RBSDKWrapper::FRBServerCtrl>();
+  types.Add<RBSDKWrapper::RBCtrl, RBSDKWrapper::FRBCtrl, RBSDKWrapper::FRBServerCtrl>();
   types.Add<UIAlertOpen>();
   types.Add<UILoginFailAlert, UIReloginAlert, UIRBIIIegalDeviceTips>();
   types.Add<RBBhvParticle, UIRBFlyItem>();
   types.Add<UIAdLoadingTip, UIRBMsgTip, UIRBTipsCtr>();
+  RegisterRedBagTypes(types);
   RegisterWithdrawTypes(types);
   RegisterExtraTypes(types);
 }

@@ -30,7 +30,14 @@ struct WayOn {
 
 /// The first of these that the pointer can reach is pressed.
 constexpr WayOn kWaysOn[] = {
-    {"btnAd", "UIPropGainPopUp"}, {"btnNext"}, {"btnGain"}, {"btnSure"}, {"btnClose"}, {"btnBack"}, {"btnLogin"},
+    {"btnAd", "UIPropGainPopUp"},
+    {"btnNext"},
+    {"btnGain"},
+    {"btnSure"},
+    {"btnClose"},
+    {"btnBack"},
+    {"btnLogin"},
+    {"btnOpen"},
 };
 
 constexpr std::array kHandHeld{E_PropType::Position, E_PropType::Bomb_Circle, E_PropType::Rainbow, E_PropType::Knife};

@@ -20,10 +20,27 @@
 #include "game/windows/UIPropGainPopUp.h"
 #include "game/windows/UITaskTipPopUp.h"
 #include "game/windows/UIUserSetting.h"
+#include "reward/celebrations/CelebrationPopUp.h"
+#include "reward/celebrations/UIFRBContinuePlay.h"
+#include "reward/celebrations/UIFRBLuckTip.h"
+#include "reward/celebrations/UIRBSavingPot.h"
+#include "reward/celebrations/UIUserLvUp.h"
 #include "reward/extras/UIFRBExtraGainRB.h"
 #include "reward/extras/UIFRBTurntable.h"
 #include "reward/extras/UIFRBWithdrawNotice.h"
+#include "reward/gains/UIFRBGainRB.h"
+#include "reward/gains/UIFRBSupriceGain.h"
+#include "reward/gains/UIRBGainRedBag.h"
+#include "reward/hub/RBAdType.h"
 #include "reward/login/LoginAlerts.h"
+#include "reward/offers/UIFRBIntelligentForecast.h"
+#include "reward/offers/UIFRBPassLv.h"
+#include "reward/offers/UIFRBPassLvAd.h"
+#include "reward/offers/UIRBGameRedBag.h"
+#include "reward/offers/UIRBPassLvRedBag.h"
+#include "reward/share/UIRBShare.h"
+#include "reward/sign_in/UICalendarRequest.h"
+#include "reward/sign_in/UISignFRBServer.h"
 #include "reward/withdraw/UIFRBWithdrawTip.h"
 #include "reward/withdraw/UIRBWithdrawCash.h"
 #include "reward/withdraw/UIRBWithdrawCashRecord.h"
@@ -104,6 +121,24 @@ std::vector<Sample> Samples() {
       Opened<UIFRBWithdrawNotice>(),
       Opened<UIFRBTurntable>(),
       Opened<UIFRBExtraGainRB>(),
+
+      Opened<UIRBPassLvRedBag>(UIRBPassLvRedBag::E_RBPopUpType::PassLv, true),
+      Opened<UIRBGameRedBag>(),
+      Opened<UIFRBIntelligentForecast>(RBSDKWrapper::RBAdType::FullScreenVideo_Other),
+      Opened<UIFRBPassLv>(),
+      Opened<UIFRBPassLvAd>(),
+      Opened<UIRBGainRedBag>(true),
+      Opened<UIFRBSupriceGain>(660'000, nullptr),
+      Opened<UIFRBGainRB>(5000, false),
+      Opened<UIRBFirstWithdrawTip>(),
+      Opened<UIRBEarningsYesterday>(),
+      Opened<UIRBSavingPot>(),
+      Opened<UIFRBLuckTip>(),
+      Opened<UIFRBContinuePlay>(),
+      Opened<UIUserLvUp>(4),
+      Opened<UISignFRBServer>(),
+      Opened<UICalendarRequest>(),
+      Opened<UIRBShare>(),
 
       Opened<UILoginFailAlert>("网络不太顺畅，请稍后再试"),
       Opened<UIReloginAlert>("登录已过期，请重新登录"),

@@ -3,6 +3,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "foundation/windows/UIManager.h"
 #include "game/App.h"
 #include "game/barriers/BarrierItemCtrl.h"
 #include "game/fruits/FruitItemCtrl.h"
@@ -11,6 +12,9 @@
 #include "game/pools/EasyPoolMgr.h"
 #include "game/scene/NodeRecordCtrl.h"
 #include "game/themes/Theme.h"
+#include "reward/hub/RBAdType.h"
+#include "reward/offers/UIFRBIntelligentForecast.h"
+#include "reward/offers/UIRBGameRedBag.h"
 #include "widgets/sprites/BhvAtlasFrame.h"
 
 using namespace engine;
@@ -148,6 +152,11 @@ void BarrierRedBag::HandleBroken() {
   if (App::GameCtrl().isTaskComplete) return;
   App::BarrierItemCtrl().isBrokenRB = true;
   App::BarrierItemCtrl().isOwnBarrierRedBag = false;
+  if (UIFRBIntelligentForecast::ReplacesOffers()) {
+    App::UIManager()->OpenWindow<UIFRBIntelligentForecast>()->Open(RBSDKWrapper::RBAdType::FullScreenVideo_Other);
+  } else {
+    App::UIManager()->OpenWindow<UIRBGameRedBag>()->Open();
+  }
 }
 
 void ItemUnshelled::Describe(Fields<ItemUnshelled>& fields) {

@@ -86,6 +86,8 @@ void UIGame::Describe(Fields<UIGame>& fields) {
       .Add("tgTrue", &UIGame::tgTrue)
       .Add("tgFalse", &UIGame::tgFalse)
       .Method("OnBtnClick", &UIGame::OnBtnClick)
+      .Method("EditorBtnPop", &UIGame::EditorBtnPop)
+      .Method("EditorBtnMap", &UIGame::EditorBtnMap)
       .Method("EditorMsgMax", &UIGame::EditorMsgMax)
       .Method("EditorMsgMin", &UIGame::EditorMsgMin)
       .Method("TgTrue", &UIGame::TgTrue)

@@ -39,6 +39,7 @@ class UIGame final : public engine::Behaviour {
   void EnableBombCircle(bool /*isEnable*/) {}
 
   // The reward layer's share (UIGameRewards.cpp)
+  void Handle_ShowPassLvRedBagPopUp();
   void RefreshRoleLv(bool isInit);
   void OnSignDataDirty();
   /// Counts a paid video towards the tip about ad platforms.
@@ -46,6 +47,8 @@ class UIGame final : public engine::Behaviour {
   /// Applies the developer panel's button switch and densities.
   void Test_CheckOpen();
   /// The developer tray's controls.
+  void EditorBtnPop();
+  void EditorBtnMap() { ShowLevelUp(); }
   void EditorMsgMax();
   void EditorMsgMin() { RefreshRoleLv(true); }
   void TgTrue(bool isOn);
@@ -65,6 +68,7 @@ class UIGame final : public engine::Behaviour {
   void OnOpenRedBagButton();
   void SetUpPromotions();
   void HandlePassLvRedBag();
+  void ShowLevelUp();
 
   engine::Ref<engine::SceneObject> trsCupRoot;
   engine::Ref<engine::Canvas> cvs;

@@ -1,27 +1,55 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Toggle.h"
+#include "foundation/queue/CoroutineQueue.h"
+#include "foundation/windows/UIManager.h"
+#include "game/App.h"
 #include "game/config/URLConfig.h"
 #include "game/hud/UIGame.h"
+#include "reward/celebrations/UIUserLvUp.h"
+#include "reward/controllers/FRBServerCtrl.h"
 #include "reward/controllers/RBCtrl.h"
 #include "reward/economy/FRBDataManager.h"
+#include "reward/economy/FRBManager.h"
 #include "reward/economy/FRBManagerServer.h"
 #include "reward/events/RBEventManager.h"
 #include "reward/events/RBEvents.h"
+#include "reward/gains/UIFRBSupriceGain.h"
+#include "reward/gains/UIRBGainRedBag.h"
 #include "reward/hub/DotCommand.h"
+#include "reward/hub/RBAdType.h"
 #include "reward/hub/RBManager.h"
 #include "reward/hub/Sdk.h"
+#include "reward/offers/UIFRBIntelligentForecast.h"
+#include "reward/offers/UIRBGameRedBag.h"
+#include "reward/offers/UIRBPassLvRedBag.h"
+#include "reward/share/UIRBShare.h"
+#include "reward/sign_in/UISignFRBServer.h"
 #include "reward/tips/UIRBTipsCtr.h"
 
 using namespace engine;
 using namespace RBSDKWrapper;
+using DaxUtils::CoroutineQueue;
+using Offer = UIRBPassLvRedBag::E_RBPopUpType;
 using Density = RBManager::E_DensityType;
 
 namespace {
 
 constexpr int kVideosBeforePlatformTip = 4;
+constexpr int kSamplePacketCoins = 66;
 
 bool IsPromotionBuild() { return URLConfig::I().type == E_BuildType::Build27; }
+
+template <class... Windows>
+bool IsAnyOpen() {
+  return (App::UIManager()->IsWindowOpen<Windows>() || ...);
+}
+
+void OpenOffer(Offer offer, bool hasCloseButton) {
+  App::UIManager()->OpenWindow<UIRBPassLvRedBag>()->Open(offer, hasCloseButton);
+}
+
+void OpenForecast(std::string_view adPoint) { App::UIManager()->OpenWindow<UIFRBIntelligentForecast>()->Open(adPoint); }
 
 void StoreSwitch(std::string_view key, bool isOn) {
   Prefs().SetBool(key, isOn);
@@ -34,7 +62,7 @@ void UIGame::OnUpdate() {
   RBCtrl& requests = *RBCtrl::I();
   if (requests.passLvPopUpRedBagState) {
     HandlePassLvRedBag();
-  } else if (requests.passLvPopUpState) {
+  } else if (requests.passLvPopUpState && !IsAnyOpen<UIRBGainRedBag, UIRBPassLvRedBag>()) {
     requests.passLvPopUpState = false;
     Handle_ShowPassLvPopUp();
   }
@@ -44,15 +72,33 @@ void UIGame::HandlePassLvRedBag() {
   RBManager& hub = RBManager::I();
   RBCtrl& requests = *RBCtrl::I();
   const bool isRedBagDue = (hub.isOpen || FRBManagerServer::I().isOpen) && hub.isShowPassLvAd();
-  if (isRedBagDue) hub.AdDensityCurDirty(Density::PassLv, 0, false);
+  if (!isRedBagDue) {
+    requests.passLvPopUpRedBagState = false;
+    requests.passLvPopUpState = true;
+    return;
+  }
+  hub.AdDensityCurDirty(Density::PassLv, 0, false);
+  if (IsAnyOpen<UIRBGainRedBag, UIRBGameRedBag>()) return;
+
   requests.passLvPopUpRedBagState = false;
-  requests.passLvPopUpState = true;
+  if (!hub.isOpen && FRBManager::I().IsConditionVideo()) {
+    OpenOffer(Offer::PassLv, false);
+  } else if (UIFRBIntelligentForecast::ReplacesOffers()) {
+    OpenForecast(RBAdType::FullScreenVideo_PassLv);
+  } else {
+    Handle_ShowPassLvRedBagPopUp();
+  }
 }
+
+void UIGame::Handle_ShowPassLvRedBagPopUp() { OpenOffer(Offer::PassLv, true); }
 
 void UIGame::OnRewardButton(std::string_view name) {
   if (name == "trsRedBagBtn") {
     OnOpenRedBagButton();
+  } else if (name == "btnSign") {
+    App::UIManager()->OpenWindow<UISignFRBServer>()->Open();
   } else if (name == "btnShare") {
+    App::UIManager()->OpenWindow<UIRBShare>()->Open();
     Sdk().FunReprt(std::string(DotCommand::Dot_GameShare), "");
   } else if (name == "Btn1000RB") {
     Sdk().Show1000Entrance();
@@ -65,10 +111,25 @@ void UIGame::OnRewardButton(std::string_view name) {
 }
 
 void UIGame::OnOpenRedBagButton() {
-  if (RBCtrl::I()->rbConstOpenIntervalPg < 1) UIRBTipsCtr::ShowMsg("红包进度未达成，精彩操作可以增加获取红包进度!");
+  if (RBCtrl::I()->rbConstOpenIntervalPg < 1) {
+    UIRBTipsCtr::ShowMsg("红包进度未达成，精彩操作可以增加获取红包进度!");
+  } else if (UIFRBIntelligentForecast::ReplacesOffers()) {
+    RBCtrl::I()->setRbConstOpenInterval(0);
+    OpenForecast(RBAdType::RedBag_Open);
+  } else {
+    OpenOffer(Offer::OpenRB, true);
+  }
 }
 
-void UIGame::RefreshRoleLv(bool /*isInit*/) { txtUserLv->setText(std::to_string(RBManager::I().roleLv())); }
+void UIGame::RefreshRoleLv(bool isInit) {
+  if (!isInit) ShowLevelUp();
+  txtUserLv->setText(std::to_string(RBManager::I().roleLv()));
+}
+
+void UIGame::ShowLevelUp() {
+  trsUserLvUp->SetActive(true);
+  trsUserLvUp->Get<UIUserLvUp>()->Open(RBManager::I().roleLv() - 1);
+}
 
 void UIGame::OnSignDataDirty() {
   const FRBManagerServer& server = FRBManagerServer::I();
@@ -76,6 +137,13 @@ void UIGame::OnSignDataDirty() {
   redDotSign->SetActive(!server.signTaskData->todayAlreadyClockIn);
   if (server.signTaskData->listData.data.empty()) return;
   if (server.isOpen) goSign->SetActive(true);
+  if (RBManager::I().IsNew() || server.signTaskData->todayAlreadyClockIn) return;
+  if (!std::exchange(FRBServerCtrl::I()->isSignPopUp, false)) return;
+
+  const auto show = [this](CoroutineQueue::CheckCommand step) {
+    App::UIManager()->OpenWindow<UISignFRBServer>()->Open({this, [step] { step.Complete(); }});
+  };
+  CoroutineQueue::Global().Push({this, show});
 }
 
 void UIGame::SetUpPromotions() {
@@ -109,6 +177,8 @@ void UIGame::Test_CheckOpen() {
   hub.AdDensityCfgDirty(Density::OpenRB, saved.openRBDensity(), true);
   hub.AdDensityCfgDirty(Density::PassLv_VideoAdPoint, saved.videoAdPointDensity(), true);
 }
+
+void UIGame::EditorBtnPop() { App::UIManager()->OpenWindow<UIFRBSupriceGain>()->Open(kSamplePacketCoins, {}); }
 
 void UIGame::EditorMsgMax() { RBEventManager::Dispatcher(RBEvents::UserLv_Dirty, false); }
 

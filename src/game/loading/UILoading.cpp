@@ -13,6 +13,7 @@
 #include "game/config/URLConfig.h"
 #include "game/hud/ClickSound.h"
 #include "game/tips/MsgTip.h"
+#include "reward/celebrations/CelebrationPopUp.h"
 #include "reward/events/RBEventManager.h"
 #include "reward/events/RBEvents.h"
 #include "reward/hub/RBManager.h"
@@ -43,6 +44,7 @@ void UILoading::Describe(Fields<UILoading>& fields) {
       .Add("tgAgreement", &UILoading::tgAgreement)
       .Add("mask", &UILoading::mask)
       .Method("OnBtnClick", &UILoading::OnBtnClick)
+      .Method("Test", &UILoading::Test)
       .Method("BtnTrue", &UILoading::BtnTrue)
       .Method("BtnFalse", &UILoading::BtnFalse);
 }
@@ -71,6 +73,8 @@ void UILoading::IBUState_Dirty() {
   goWxLogin->SetActive(!hub.IsWeChatLogin());
   OnWxLoginSucc();
 }
+
+void UILoading::Test() { UIManager::Instance()->OpenWindow<UIRBFirstWithdrawTip>()->Open(); }
 
 void UILoading::PretendChannel(bool isWhite) {
   RBManager::I().setIsIBU(!isWhite);

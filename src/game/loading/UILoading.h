@@ -21,6 +21,8 @@ class UILoading final : public engine::Behaviour {
   /// For a tester's buttons: the screen as on a cash channel, and as on a white one.
   void BtnTrue() { PretendChannel(false); }
   void BtnFalse() { PretendChannel(true); }
+  /// Shows the first-withdraw celebration.
+  void Test();
   engine::Routine DeltaDispathIBUState();
 
  private:

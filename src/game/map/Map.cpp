@@ -18,6 +18,8 @@
 #include "game/windows/UIUserSetting.h"
 #include "reward/events/RBEventManager.h"
 #include "reward/events/RBEvents.h"
+#include "reward/hud/FRBInfoRoot.h"
+#include "reward/hud/RBInfoRoot.h"
 
 using namespace engine;
 using namespace DaxEvents;
@@ -35,6 +37,8 @@ void Map::Describe(Fields<Map>& fields) {
   fields.Add("mGridView", &Map::mGridView)
       .Add("trsContent", &Map::trsContent)
       .Add("trsScoreRoot", &Map::trsScoreRoot)
+      .Add("trsRBInfoRoot", &Map::trsRBInfoRoot)
+      .Add("trsFRBInfoRoot", &Map::trsFRBInfoRoot)
       .Add("goPackage", &Map::goPackage)
       .Add("txtLv", &Map::txtLv)
       .Method("OnBtnClick", &Map::OnBtnClick);
@@ -52,7 +56,11 @@ void Map::OnDisable() {
   voyage.Kill();
 }
 
-void Map::OnStart() { PlaceScoreBlock(*trsScoreRoot); }
+void Map::OnStart() {
+  if (trsRBInfoRoot->activeSelf()) trsRBInfoRoot->Get<RBInfoRoot>()->RequestWithDrawTaskState_Succ();
+  if (trsFRBInfoRoot->activeSelf()) trsFRBInfoRoot->Get<FRBInfoRoot>()->RequestWithDrawTaskState_Succ();
+  PlaceScoreBlock(*trsScoreRoot);
+}
 
 void Map::Open() {
   object().SetAsLastSibling();

@@ -37,6 +37,8 @@ class Map final : public engine::Behaviour {
   engine::Ref<engine::RecyclingGrid> mGridView;
   engine::Ref<engine::SceneObject> trsContent;
   engine::Ref<engine::SceneObject> trsScoreRoot;
+  engine::Ref<engine::SceneObject> trsRBInfoRoot;
+  engine::Ref<engine::SceneObject> trsFRBInfoRoot;
   engine::Ref<Package> goPackage;  // the pattern of every package
   engine::Ref<engine::Text> txtLv;
   engine::Ref<engine::ScrollView> scrollRect;

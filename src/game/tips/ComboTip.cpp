@@ -13,6 +13,7 @@
 #include "reward/economy/FRBManager.h"
 #include "reward/economy/FRBManagerServer.h"
 #include "reward/hub/RBManager.h"
+#include "reward/offers/UIRBGameRedBag.h"
 
 using namespace engine;
 using namespace RBSDKWrapper;
@@ -31,8 +32,8 @@ constexpr Vec3 kTagsSpread{300, 300, 0};
 constexpr float kTagsTimeRate = 2;
 
 bool HasHadRedBagThisGame() {
-  return App::BarrierItemCtrl().isBrokenRB || FRBManager::I().isGainFRedBagCurGame ||
-         FRBManagerServer::I().IsRequestRedPacketReward();
+  return App::UIManager()->IsWindowOpen<UIRBGameRedBag>() || App::BarrierItemCtrl().isBrokenRB ||
+         FRBManager::I().isGainFRedBagCurGame || FRBManagerServer::I().IsRequestRedPacketReward();
 }
 
 void AdvanceRedBagProgress() {

@@ -3,18 +3,25 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "foundation/sound/AudioManager.h"
+#include "foundation/windows/UIManager.h"
 #include "game/App.h"
 #include "game/E_AudioType.h"
 #include "game/level/GameCtrl.h"
+#include "game/save/DataManager.h"
 #include "game/scene/NodeRecordCtrl.h"
 #include "game/stall/UICupItem.h"
+#include "reward/celebrations/UIFRBLuckTip.h"
+#include "reward/economy/FRBManagerServer.h"
+#include "reward/hub/RBManager.h"
 #include "widgets/sprites/UIAtlasFrame.h"
 #include "widgets/windows/UIPopAnimate.h"
 
 using namespace engine;
+using namespace RBSDKWrapper;
 
 namespace {
 
+constexpr int kLuckTipLevel = 1;
 constexpr float kSwell = 1.2f;
 
 // Seconds.
@@ -102,5 +109,8 @@ void UITaskTipPopUp::FlyIcon(SceneObject& icon, UICupItem& cup) {
 
 void UITaskTipPopUp::Close() {
   object().Get<UIPopAnimate>()->PopEnd();
+  if (FRBManagerServer::I().isOpen && !RBManager::I().IsWhite() && App::DataManager().Lv() == kLuckTipLevel) {
+    App::UIManager()->OpenWindow<UIFRBLuckTip>()->Open();
+  }
   std::exchange(callback, nullptr)();
 }

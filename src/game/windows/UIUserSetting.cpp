@@ -12,6 +12,7 @@
 #include "game/config/Version.h"
 #include "game/developer/UIDoor.h"
 #include "reward/hub/RBManager.h"
+#include "reward/share/UIRBShare.h"
 #include "reward/tips/UIRBTipsCtr.h"
 #include "sdk_bridge/platform/QorHB.h"
 
@@ -92,6 +93,8 @@ void UIUserSetting::OnBtnClick(SceneObject& trsTarget) {
     platform.OpenPage(URLConfig::I().userAgreement);
   } else if (name == "btnPrivacy") {
     platform.OpenPage(URLConfig::I().userPrivacy);
+  } else if (name == "btnShare") {
+    App::UIManager()->OpenWindow<UIRBShare>()->Open();
   } else if (name == "btnCopy") {
     UIRBTipsCtr::ShowMsg("复制成功");
     platform.setClipboard(txtQQ->text());

@@ -1,13 +1,25 @@
 #include "reward/controllers/FRBServerCtrl.h"
 
 #include "engine/reflect/Enum.h"
+#include "foundation/queue/CoroutineQueue.h"
 #include "foundation/singletons/Singleton.h"
+#include "foundation/windows/UIManager.h"
 #include "reward/economy/FRBManagerServer.h"
 #include "reward/events/RBEventManager.h"
+#include "reward/gains/UIFRBSupriceGain.h"
+#include "reward/hub/RBManager.h"
 
 namespace RBSDKWrapper {
 
 using namespace engine;
+using DaxUtils::CoroutineQueue;
+
+namespace {
+
+/// Long enough for the HUD to queue the first level's order tip ahead of the packet.
+constexpr float kNewUserPacketDelay = 0.1f;
+
+}  // namespace
 
 void FRBServerCtrl::Describe(Fields<FRBServerCtrl>& fields) { fields.Add("isSignPopUp", &FRBServerCtrl::isSignPopUp); }
 
@@ -28,8 +40,20 @@ void FRBServerCtrl::OnDisable() {
 void FRBServerCtrl::OnStart() {
   FRBManagerServer& server = FRBManagerServer::I();
   if (!server.isOpen) return;
+  const RBManager& hub = RBManager::I();
+  if (hub.IsNew() && !hub.IsWhite() && server.GetNewUserRedPacket() > 0) {
+    CallLater(kNewUserPacketDelay, [this] { QueueNewUserPacket(); });
+  }
   server.GetSignTask4Vexo();
   server.GetRedPacketWithdrawalItems();
+}
+
+void FRBServerCtrl::QueueNewUserPacket() {
+  const auto show = [this](CoroutineQueue::CheckCommand step) {
+    UIManager::Instance()->OpenWindow<UIFRBSupriceGain>()->Open(FRBManagerServer::I().GetNewUserRedPacket(),
+                                                                {this, [step] { step.Complete(); }});
+  };
+  CoroutineQueue::Global().Push({this, show});
 }
 
 void FRBServerCtrl::OnRedPackerRewardDirty() {

@@ -20,6 +20,7 @@ class FRBServerCtrl final : public engine::Behaviour {
   void OnDisable() override;
   void OnStart() override;
 
+  void QueueNewUserPacket();
   void OnRedPackerRewardDirty();
 };
 

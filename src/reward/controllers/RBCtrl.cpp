@@ -7,15 +7,12 @@
 #include "engine/ui/Image.h"
 #include "foundation/queue/CoroutineQueue.h"
 #include "foundation/sound/AudioManager.h"
-#include "foundation/windows/UIManager.h"
 #include "game/E_AudioType.h"
 #include "game/save/TimeRecord.h"
 #include "reward/economy/FRBDataManager.h"
 #include "reward/economy/FRBManagerServer.h"
 #include "reward/events/RBEventManager.h"
 #include "reward/hub/RBManager.h"
-#include "reward/login/LoginAlerts.h"
-#include "reward/tips/UIAdLoadingTip.h"
 #include "reward/tips/UIRBTipsCtr.h"
 
 namespace RBSDKWrapper {
@@ -55,22 +52,6 @@ Routine ShowLater(Ref<SceneObject> target, float seconds) {
   FadeImage(*target, 1, kFadeInTime);
 }
 
-void AskForServerReward() {
-  FRBManagerServer& server = FRBManagerServer::I();
-  if (!server.isOpen) return;
-  server.rewardState = E_FRBServerState::Ad;
-  server.GetRedPacketReward();
-}
-
-void ShowRealReward() {
-  const auto& change = RBManager::I().coinsChangeData;
-  // A video that paid red packets alone has its window opened by the server's answer.
-  if (change && change->number == 0 && !FRBManagerServer::I().IsGainRedPacketReward()) {
-    UIRBTipsCtr::ShowMsg(UIRBTipsCtr::kTryAgainLater);
-    DaxUtils::CoroutineQueue::Instance().Resume();
-  }
-}
-
 }  // namespace
 
 void RBCtrl::Describe(Fields<RBCtrl>& fields) {
@@ -93,18 +74,11 @@ void RBCtrl::OnCreate() {
 }
 
 void RBCtrl::OnEnable() {
-  if (!RBManager::I().isOpen) return;
-  RBEventManager::Addlistener(RBEvents::ADRBSucc, this, &RBCtrl::ADShow_RedBag);
-  RBEventManager::Addlistener(RBEvents::AdLoadingState, this, &RBCtrl::AdLoadingState);
-  RBEventManager::Addlistener(RBEvents::Relogin_Trigger, this, &RBCtrl::Relogin_Trigger);
-  RBEventManager::Addlistener(RBEvents::LoginExit_Trigger, this, &RBCtrl::LoginExit_Trigger);
+  if (RBManager::I().isOpen) Listen();
 }
 
-void RBCtrl::OnDisable() { RBEventManager::RemoveTarget(*this); }
-
 void RBCtrl::OnStart() {
-  poolFactory = PoolFactory(object(), "Pool");
-  poolFactory.CreatePool(kFlyItemPool, 1);
+  CreatePool(kFlyItemPool);
   if (!RBManager::I().isOpen) return;
   RBManager::I().FristRequestWithdrawData([] { RBEventManager::Dispatcher(RBEvents::RequestWithDrawTaskState_Succ); });
 }
@@ -114,12 +88,6 @@ void RBCtrl::OnUpdate() {
   TimeRecord::I().CheckSave();
   FRBDataManager::I().CheckSave();
 }
-
-void RBCtrl::Relogin_Trigger(const std::string& msgTip) {
-  UIManager::Instance()->OpenWindow<UIReloginAlert>()->Open(msgTip);
-}
-
-void RBCtrl::LoginExit_Trigger() { UIManager::Instance()->OpenWindow<UIRBIIIegalDeviceTips>()->Open(); }
 
 void RBCtrl::CountDownCardAd() {
   if (isCardAdEnable) return;
@@ -136,35 +104,28 @@ void RBCtrl::setRbConstOpenInterval(int steps) {
   RBEventManager::Dispatcher(RBEvents::RBConstOpenRBPg_Dirty);
 }
 
-void RBCtrl::ADShow_RedBag() {
-  if (!object().activeInHierarchy() || !RBManager::I().IsRBAd()) return;
-  RBManager::I().isOpen ? ShowRealReward() : AskForServerReward();
-}
-
-void RBCtrl::AdLoadingState(bool isLoading) {
-  const Ref tip = UIManager::Instance()->GetWindow<UIAdLoadingTip>(isLoading);
-  isLoading ? tip->Open() : tip->Close();
+void RBCtrl::PayVideo() {
+  if (!RBManager::I().isOpen) return AskForServerReward();
+  const auto& change = RBManager::I().coinsChangeData;
+  if (!change || change->number > 0) return ShowGain(true);
+  // A video that paid red packets alone has its window opened by the server's answer.
+  if (change->number < 0 || FRBManagerServer::I().IsGainRedPacketReward()) return;
+  UIRBTipsCtr::ShowMsg(UIRBTipsCtr::kTryAgainLater);
+  DaxUtils::CoroutineQueue::Instance().Resume();
 }
 
 void RBCtrl::FlyItem(Vec3 posBegin, Vec3 posEnd, SceneObject* parent, const Sprite* sprite,
                      UIRBFlyItem::SpawnType spawnType, E_FlyItemTag flyTag) {
-  SceneObject* host = poolFactory.GetObjectFromPool(kFlyItemPool, kMostEmitters);
-  if (!host) return;
-  host->SetParent(parent, Keep::Local);
-  host->transform().setLocalPosition(Vec3{0});
-
-  const Ref emitter = host->Get<UIRBFlyItem>();
+  UIRBFlyItem* emitter = TakeEmitter(kFlyItemPool, kMostEmitters, parent);
+  if (!emitter) return;
   emitter->spawnType = spawnType;
   emitter->radiusMin = kNearestBurst;
   emitter->radiusMax = kFarthestBurst;
   emitter->onActEnd = {this, [flyTag](SceneObject&) { RefreshBalance(flyTag); }};
-  emitter->onFinished = {this, [this, emitter] { PutTarget(kFlyItemPool, emitter->object()); }};
   emitter->ShowPicture(sprite);
   AudioManager::Instance().Play(E_AudioType::CoinFly, 1, true);
   emitter->Emit(posBegin, posEnd, Random().Int(kFewestCoins, kMostCoins + 1), kFlightTime);
 }
-
-void RBCtrl::PutTarget(std::string_view poolName, SceneObject& goTarget) { poolFactory.PutObject(&goTarget, poolName); }
 
 void RBCtrl::DelayShowObject(Behaviour& host, SceneObject& goTarget, float dt) {
   goTarget.SetActive(false);

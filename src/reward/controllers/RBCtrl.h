@@ -1,10 +1,6 @@
 #pragma once
 
-#include <string_view>
-
-#include "engine/scene/Behaviour.h"
-#include "foundation/pools/PoolFactory.h"
-#include "reward/effects/UIRBFlyItem.h"
+#include "reward/controllers/RewardController.h"
 
 namespace engine {
 class Canvas;
@@ -18,7 +14,7 @@ enum class E_FlyItemTag { RB, FRB };
 
 /// The reward layer's controller in the game scene. It turns red-bag events into windows, flies coins to the balances,
 /// holds what the puzzle and the windows share, and writes the day record and the red-bag record.
-class RBCtrl final : public engine::Behaviour {
+class RBCtrl final : public RewardController {
  public:
   /// Seconds between two card ads that are not forced.
   static constexpr float kCardAdCoolDown = 90;
@@ -35,8 +31,6 @@ class RBCtrl final : public engine::Behaviour {
   /// Flies a handful of coins between two world positions; with a sprite, they show that.
   void FlyItem(engine::Vec3 posBegin, engine::Vec3 posEnd, engine::SceneObject* parent, const engine::Sprite* sprite,
                UIRBFlyItem::SpawnType spawnType, E_FlyItemTag flyTag);
-  /// Hands an object back to its pool; one that has none is destroyed.
-  void PutTarget(std::string_view poolName, engine::SceneObject& goTarget);
   /// Hides a button, and fades it in after `dt` seconds unless its window, `host`, has closed by then.
   static void DelayShowObject(engine::Behaviour& host, engine::SceneObject& goTarget, float dt);
 
@@ -64,17 +58,12 @@ class RBCtrl final : public engine::Behaviour {
  private:
   void OnCreate() override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnStart() override;
   void OnUpdate() override;
 
   void CountDownCardAd();
-  void ADShow_RedBag();
-  void AdLoadingState(bool isLoading);
-  void Relogin_Trigger(const std::string& msgTip);
-  void LoginExit_Trigger();
+  void PayVideo() override;
 
-  PoolFactory poolFactory;
   float cardAdInterval = kCardAdCoolDown;
   int mRBConstrOpenInterval = 0;
 };

@@ -20,5 +20,4 @@ class UIBtnHeader final : public engine::Behaviour {
   void OnDisable() override;
 
   engine::Ref<engine::Image> imgHeader;
-  engine::Vec2 size{90};
 };

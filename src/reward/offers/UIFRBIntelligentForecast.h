@@ -17,6 +17,9 @@ class UIFRBIntelligentForecast final : public RewardDialog {
 
   UIFRBIntelligentForecast();
 
+  /// With the real red bags off and the IBU flag on, the player gets this window wherever an offer is due.
+  static bool ReplacesOffers();
+
   /// `fullScreenAdType` is an ad point of RBAdType.
   void Open(std::string_view fullScreenAdType);
   void RefreshDesc(std::string_view fullScreenAdType);

@@ -93,8 +93,7 @@ void MoneyAdsManager::PlayFullScreenVideo() {
   const auto closed = [this](bool) {
     mServer.Request([this](Session& session) { TellCoins(session, {}, Cause::FullScreenVideoClosed); });
   };
-  if (settings.videoFails) return closed(false);
-  screen->PlayVideo(settings.videoSeconds, {screen.get(), closed});
+  if (!settings.videoFails) screen->PlayVideo(settings.videoSeconds, {screen.get(), closed});
 }
 
 void MoneyAdsManager::DefineNote(const char* method, std::string note) {

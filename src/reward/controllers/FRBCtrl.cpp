@@ -1,0 +1,55 @@
+#include "reward/controllers/FRBCtrl.h"
+
+#include "foundation/singletons/Singleton.h"
+#include "foundation/windows/UIManager.h"
+#include "reward/controllers/RBCtrl.h"
+#include "reward/economy/FRBManagerServer.h"
+#include "reward/events/RBEventManager.h"
+#include "reward/gains/UIRBGainRedBag.h"
+
+namespace RBSDKWrapper {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kFlyItemPool = "uiFRBFlyItem";
+constexpr int kFewestCoins = 6;
+constexpr int kMostCoins = 9;
+constexpr float kNearestBurst = 80;
+constexpr float kFarthestBurst = 200;
+constexpr float kFlightTime = 1;
+
+}  // namespace
+
+Ref<FRBCtrl> FRBCtrl::I() { return DaxUtils::InstanceSlot<FRBCtrl>(); }
+
+void FRBCtrl::OnCreate() { DaxUtils::InstanceSlot<FRBCtrl>() = this; }
+
+void FRBCtrl::OnEnable() {
+  if (!RBCtrl::I() || !RBCtrl::I()->isListening()) Listen();
+}
+
+void FRBCtrl::OnStart() { CreatePool(kFlyItemPool); }
+
+void FRBCtrl::PayVideo() {
+  const FRBManagerServer& server = FRBManagerServer::I();
+  if (!server.isOpen) return;
+  // An open gain window has counted the last payout already.
+  const bool isUnshown = server.IsGainRedPacketReward() && !UIManager::Instance()->IsWindowOpen<UIRBGainRedBag>();
+  isUnshown ? ShowGain(false) : AskForServerReward();
+}
+
+void FRBCtrl::FlyItem(Vec3 posBegin, Vec3 posEnd, SceneObject* parent, const Sprite* sprite,
+                      UIRBFlyItem::SpawnType spawnType) {
+  UIRBFlyItem* emitter = TakeEmitter(kFlyItemPool, 1, parent);
+  if (!emitter) return;
+  emitter->spawnType = spawnType;
+  emitter->radiusMin = kNearestBurst;
+  emitter->radiusMax = kFarthestBurst;
+  emitter->onActEnd = {this, [](SceneObject&) { RBEventManager::Dispatcher(RBEvents::RB_Refresh); }};
+  emitter->ShowPicture(sprite);
+  emitter->Emit(posBegin, posEnd, Random().Int(kFewestCoins, kMostCoins + 1), kFlightTime);
+}
+
+}  // namespace RBSDKWrapper

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "reward/controllers/RewardController.h"
+
+namespace RBSDKWrapper {
+
+/// Stands in for RBCtrl in a scene that starts with the real red bags off: it has the server pay for videos, and opens
+/// the gain window, the loading tip and the login alerts.
+class FRBCtrl final : public RewardController {
+ public:
+  /// Null outside the game scene.
+  static engine::Ref<FRBCtrl> I();
+
+  /// Flies a few coins between two world positions, without a sound. Each raises `RB_Refresh` when it lands.
+  void FlyItem(engine::Vec3 posBegin, engine::Vec3 posEnd, engine::SceneObject* parent, const engine::Sprite* sprite,
+               UIRBFlyItem::SpawnType spawnType);
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnStart() override;
+  void PayVideo() override;
+};
+
+}  // namespace RBSDKWrapper

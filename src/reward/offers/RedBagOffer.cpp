@@ -1,0 +1,63 @@
+#include "reward/offers/RedBagOffer.h"
+
+#include "foundation/sound/AudioManager.h"
+#include "reward/controllers/RBCtrl.h"
+#include "reward/dialogs/AdButton.h"
+#include "reward/effects/RBBhvParticle.h"
+#include "reward/events/RBEventManager.h"
+#include "reward/events/RBEvents.h"
+#include "reward/hub/RBManager.h"
+
+using namespace engine;
+using namespace RBSDKWrapper;
+
+namespace {
+
+constexpr float kCloseButtonDelay = 1;
+constexpr int kRefusalsPerCardAd = 2;
+constexpr float kCardAdDelay = 1;
+
+}  // namespace
+
+void RedBagOffer::Describe(Fields<RedBagOffer>& fields) {
+  fields.Inherit<RewardDialog>()
+      .Add("btnOpen", &RedBagOffer::btnOpen, "the seal")
+      .Add("goBtnClose", &RedBagOffer::goBtnClose)
+      .Add("goPSClickCircleBtn", &RedBagOffer::goPSClickCircleBtn, "played when the seal is released");
+}
+
+void RedBagOffer::OnCreate() {
+  RewardDialog::OnCreate();
+  AdButton::Wire(*btnOpen, {}, {this, &RedBagOffer::OnSealReleased});
+}
+
+void RedBagOffer::OnEnable() { RBEventManager::Addlistener(RBEvents::ADRB_PlayStart, this, &RedBagOffer::AdSucc); }
+
+void RedBagOffer::OnDisable() { RBEventManager::Removelistener(RBEvents::ADRB_PlayStart, this, &RedBagOffer::AdSucc); }
+
+void RedBagOffer::Offer(std::string_view sound, std::string_view caseType) {
+  AudioManager::Instance().Play(sound);
+  btnOpen->Get<AdButton>()->caseType = caseType;
+  goPSClickCircleBtn->SetActive(false);
+  OpenDialog();
+}
+
+void RedBagOffer::ShowCloseButtonLater() { RBCtrl::DelayShowObject(*this, *goBtnClose, kCloseButtonDelay); }
+
+void RedBagOffer::OnSealReleased() {
+  goPSClickCircleBtn->Get<RBBhvParticle>()->Play();
+  AskForVideo();
+}
+
+void RedBagOffer::OnBtnClick(SceneObject& trsTarget) {
+  if (trsTarget.name() != "btnClose") return;
+  Close(false);
+  PlayClick();
+}
+
+void RedBagOffer::CountRefusal() {
+  RBManager& hub = RBManager::I();
+  if (++hub.adCloseNum < kRefusalsPerCardAd) return;
+  hub.adCloseNum = 0;
+  RBCtrl::I()->StartRoutine(hub.ShowCardAd(kCardAdDelay, true));
+}
