@@ -44,6 +44,8 @@ void UIRBWithdrawCashSuccAlert::OnBtnClick(SceneObject& trsTarget) {
   const std::string& button = trsTarget.name();
   if (button == "btnClose" || button == "btnBack") {
     Close();
+  } else if (button == "btnShare") {
+    UIManager::Instance()->OpenWindow<UIRBShare>()->Open();
   } else if (button == "btnCopy") {
     UIRBTipsCtr::ShowMsg("复制成功");
     Single<Platform>().setClipboard(txtQQ->text());
