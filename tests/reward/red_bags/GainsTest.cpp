@@ -1,0 +1,178 @@
+#include <set>
+
+#include "RedBagTest.h"
+#include "engine/ui/Image.h"
+#include "reward/celebrations/CelebrationPopUp.h"
+#include "reward/celebrations/UIRBSavingPot.h"
+#include "reward/celebrations/UIUserLvUp.h"
+#include "reward/controllers/FRBCtrl.h"
+#include "reward/events/RBEventManager.h"
+#include "reward/gains/UIRBGainRedBag.h"
+#include "reward/hub/RBAdType.h"
+#include "reward/login/LoginAlerts.h"
+#include "reward/withdraw/UIRBWithdrawCash.h"
+
+using namespace engine;
+using namespace RBSDKWrapper;
+using namespace testing;
+
+namespace {
+
+class Gains : public RedBagTest {
+ protected:
+  void Watch(int kind) {
+    Hub().ShowRBVideo(RBAdType::RedBag_Game, kind, true, 0);
+    AwaitGain();
+  }
+
+  /// Until the amounts have stopped rolling. A level-up may come with the video.
+  void AwaitGain() {
+    Wait(kVideoTime + 2);
+    if (IsOpen<UIUserLvUp>()) PressAndWait("UIUserLvUp/btnClose");
+  }
+
+  /// Announces a real payout as the hub does.
+  void Pay(int coins, int total) {
+    Hub().coinsChangeData.emplace();
+    Hub().coinsChangeData->number = coins;
+    Hub().coinsChangeData->totalNumber = total;
+    RBEventManager::Dispatcher(RBEvents::ADRBSucc);
+    Wait(3);
+  }
+};
+
+TEST_F(Gains, BothPayoutsAreGatheredDoubledAndFlownToTheirBalances) {
+  Start();
+  const sandbox::Ledger before = sandbox::ReadLedger();
+  Watch(VideoKind::kHybrid);
+  const sandbox::Ledger paid = sandbox::ReadLedger();
+  const std::int64_t coins = paid.coins - before.coins, packets = paid.redPacketNumber - before.redPacketNumber;
+  EXPECT_EQ(TextOf("trsGain/amount"), Yuan(coins));
+  EXPECT_EQ(TextOf("trsFGain/amount"), Yuan(packets));
+
+  Press("UIRBGainRedBag/btnAd");
+  AwaitGain();
+  EXPECT_EQ(TextOf("trsGain/amount"), Yuan(2 * coins));
+  EXPECT_EQ(TextOf("trsFGain/amount"), Yuan(2 * packets));
+  EXPECT_FALSE(Seen("UIRBGainRedBag/btnAd"));
+  EXPECT_EQ(TextOf("balances/real/amount"), Yuan(before.coins));
+
+  Press("btnGain");
+  Wait(kFlightTime);
+  EXPECT_EQ(TextOf("balances/real/amount"), Yuan(paid.coins + coins));
+  EXPECT_EQ(TextOf("balances/server/amount"), Yuan(paid.redPacketNumber + packets));
+}
+
+TEST_F(Gains, AShowingStartsAfreshWithOnlyThePartThatWasPaid) {
+  Start();
+  Watch(VideoKind::kCoins);
+  EXPECT_FALSE(Seen("trsFGain"));
+  PressAndWait("btnGain");
+
+  const std::int64_t before = sandbox::ReadLedger().redPacketNumber;
+  Watch(VideoKind::kRedPacket);
+  EXPECT_FALSE(Seen("trsGain"));
+  EXPECT_EQ(TextOf("trsFGain/amount"), Yuan(sandbox::ReadLedger().redPacketNumber - before));
+}
+
+TEST_F(Gains, TheFirstWithdrawalIsCelebratedOnce) {
+  Start();
+  Pay(7, 2999);
+  EXPECT_EQ(TextOf("trsGain/amount"), "0.01元");
+  EXPECT_FALSE(Seen("withdrawTag"));
+  PressAndWait("btnGain");
+  EXPECT_FALSE(IsOpen<UIRBFirstWithdrawTip>());
+
+  Pay(3456, 6455);
+  EXPECT_EQ(TextOf("trsGain/amount"), "0.35元");
+  EXPECT_TRUE(Seen("withdrawTag"));
+  PressAndWait("btnGain");
+  EXPECT_FALSE(Seen("btnSure"));
+  Wait(1.2f);
+  PressAndWait("btnSure");
+  EXPECT_TRUE(IsOpen<UIRBWithdrawCash>());
+
+  Pay(100, 6555);
+  PressAndWait("btnGain");
+  EXPECT_FALSE(IsOpen<UIRBFirstWithdrawTip>());
+}
+
+TEST_F(Gains, WithoutRealRedBagsTheOtherControllerPaysVideosAndRaisesAlerts) {
+  Start(R"({"hbModel": -1})");
+  EXPECT_FALSE(Seen("balances/real"));
+  const std::int64_t before = sandbox::ReadLedger().redPacketNumber;
+  Hub().ShowVideo(RBAdType::BuyProp, false, false, -1, false);
+  AwaitGain();
+  EXPECT_EQ(sandbox::ReadLedger().redPacketNumber, before);
+
+  Watch(VideoKind::kRedPacket);
+  Watch(VideoKind::kRedPacket);
+  EXPECT_GT(sandbox::ReadLedger().redPacketNumber, before);
+  EXPECT_EQ(TextOf("trsFGain/amount"), Yuan(sandbox::ReadLedger().redPacketNumber - before));
+
+  sandbox::Push("com.rumo.ILoginCallBack", "onReLogin", Json::array({"请重新登录"}));
+  Step(2);
+  EXPECT_TRUE(IsOpen<UIReloginAlert>());
+}
+
+TEST_F(Gains, TheServerControllerFliesOneHandfulAtATime) {
+  Start();
+  SceneObject& layer = *Controller().trsEffectRoot;
+  int landed = 0;
+  RBEventManager::Listen(RBEvents::RB_Refresh, Callback<>(layer, [&landed] { ++landed; }));
+  for (int flight = 0; flight < 2; ++flight) {
+    FRBCtrl::I()->FlyItem({540, 900, 0}, {200, 1800, 0}, &layer, nullptr, UIRBFlyItem::SpawnType::Explode);
+  }
+  Wait(kFlightTime);
+  EXPECT_THAT(landed, AllOf(Ge(6), Le(9)));
+  EXPECT_EQ(layer.childCount(), 0);
+}
+
+TEST_F(Gains, TomorrowsCoinsShowInThePigTipAndCountUpInThePot) {
+  Start();
+  EXPECT_FALSE(Seen("pigTip/tip"));
+  Hub().ShowRBVideo(RBAdType::RedBag_Game, VideoKind::kCoins, true, 0);
+  Wait(kVideoTime);
+  const std::string saved = std::to_string(Hub().GetTomorrowCoins());
+  EXPECT_EQ(TextOf("pigTip/amount"), saved);
+  Wait(6.5f);
+  EXPECT_FALSE(Seen("pigTip/tip"));
+  Wait(2);
+  EXPECT_TRUE(Seen("pigTip/word"));
+
+  Show<UIRBSavingPot>();
+  Wait(0.3f);
+  EXPECT_EQ(TextOf("txtMoney"), saved);
+}
+
+TEST_F(Gains, TheServerBalancesHintBlinksOnlyWithoutRealRedBags) {
+  for (const bool isRealOn : {false, true}) {
+    Start(isRealOn ? "{}" : R"({"hbModel": -1})");
+    std::set<std::string> hints;
+    for (int second = 0; second < 20; second += 5) {
+      hints.insert(Seen("server/hint") ? TextOf("server/hint") : "");
+      Wait(5);
+    }
+    EXPECT_THAT(hints, SizeIs(isRealOn ? 1 : 2));
+    EXPECT_THAT(hints, Each(AnyOf("", StartsWith("再赚<color=red>"))));
+  }
+}
+
+TEST_F(Gains, ALevelUpShowsBothLevelsWithTheirTiers) {
+  const struct {
+    int lv;
+    std::string_view before, after, badgeBefore, badgeAfter;
+  } cases[] = {{4, "LV.4", "LV.5", "1", "2"}, {40, "LV.40", "LV.41", "7", "7"}, {-3, "LV.0", "LV.1", "1", "1"}};
+  Start();
+  for (const auto& [lv, before, after, badgeBefore, badgeAfter] : cases) {
+    sandbox::Push("com.rumo.listeners.UserUpgradeListener", "onUpgrade", Json::array({lv + 1}));
+    Wait(kPopTime);
+    EXPECT_EQ(TextOf("lvPre"), before);
+    EXPECT_EQ(TextOf("lvCur"), after);
+    EXPECT_EQ(Seen("imgPre")->Get<Image>()->sprite()->shortName(), badgeBefore);
+    EXPECT_EQ(Seen("imgCur")->Get<Image>()->sprite()->shortName(), badgeAfter);
+    PressAndWait("UIUserLvUp/btnClose");
+  }
+}
+
+}  // namespace

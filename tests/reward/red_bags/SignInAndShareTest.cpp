@@ -1,0 +1,98 @@
+#include "RedBagTest.h"
+#include "engine/ui/Image.h"
+#include "reward/economy/FRBManagerServer.h"
+#include "reward/gains/UIFRBSupriceGain.h"
+#include "reward/gains/UIRBGainRedBag.h"
+#include "reward/share/UIRBShare.h"
+#include "reward/sign_in/UICalendarRequest.h"
+#include "reward/sign_in/UISignFRBServer.h"
+
+using namespace engine;
+using namespace RBSDKWrapper;
+using namespace testing;
+
+namespace {
+
+using SignIn = RedBagTest;
+using Share = RedBagTest;
+
+TEST_F(SignIn, TwoVideosAllowItAndItsMilestoneReachesTheBalance) {
+  Start();
+  PressAndWait("cash/btnSign");
+  for (const int missing : {2, 1}) {
+    EXPECT_EQ(TextOf("txtSignToday"), fmt::format("(观看广告{}/2)", 2 - missing));
+    Press("UISignFRBServer/btnSign");
+    EXPECT_THAT(TextsOnScreen(), Contains(fmt::format("还需观看{}次广告才能签到", missing)));
+    Press("UISignFRBServer/btnAd");
+    bot.LeaveWindowsUntil("the gain", IsOpen<UIRBGainRedBag>);
+    bot.LeaveWindowsUntil("its end", [] { return !IsOpen<UIRBGainRedBag>(); });
+    Wait(kFlightTime);
+  }
+  EXPECT_FALSE(Seen("list/btnGain"));
+  PressAndWait("ready/btnSign");
+  EXPECT_EQ(TextOf("txtSign"), "1");
+  EXPECT_TRUE(Seen("signed"));
+  EXPECT_FALSE(Seen("btnSign/redDot"));
+
+  const std::int64_t before = sandbox::ReadLedger().redPacketNumber;
+  PressAndWait("list/btnGain");
+  bot.ReachBoard();
+  Wait(kFlightTime);
+  EXPECT_EQ(TextOf("balances/server/amount"), Yuan(before + 20000));
+}
+
+TEST_F(SignIn, ItStandsWithoutMilestonesWithoutVideosAndWithoutData) {
+  Start();
+  Hub().adConfig.isShowFreeRBState = false;
+  auto& data = FRBManagerServer::I().signTaskData;
+  data->listData.data.clear();
+  Show<UISignFRBServer>();
+  EXPECT_EQ(TextOf("txtSign"), "0");
+  EXPECT_TRUE(Seen("needsVideosElsewhere"));
+  EXPECT_FALSE(Seen("UISignFRBServer/btnAd"));
+  PressAndWait("btnBack");
+
+  data.reset();
+  Show<UISignFRBServer>();
+  EXPECT_FALSE(Seen("buttons/btnSwitch"));
+  PressAndWait("btnBack");
+}
+
+TEST_F(SignIn, ANewPlayerGetsThePacketAndAReturningOneTheSignInButNeitherInWhiteMode) {
+  const auto greetings = [this](std::string_view settings) {
+    Relaunch(settings);
+    EnterGame();
+    Wait(5);
+    return std::pair{IsOpen<UIFRBSupriceGain>(), IsOpen<UISignFRBServer>()};
+  };
+  EXPECT_EQ(greetings(kCashChannel), std::pair(true, false));
+  EXPECT_EQ(greetings(kCashChannel), std::pair(false, true));
+  EXPECT_EQ(greetings(kWhiteChannel), std::pair(false, false));
+}
+
+TEST_F(SignIn, ConfirmingTheCalendarRequestAsksForThePermission) {
+  Start();
+  Show<UICalendarRequest>();
+  PressAndWait("btnSure");
+  EXPECT_THAT(TakeCalls("requestCalendarPermission"), SizeIs(1));
+}
+
+TEST_F(Share, ThePictureIsFetchedOnceAndSurvivesABrokenText) {
+  Start();
+  PressAndWait("cash/btnShare");
+  EXPECT_THAT(TakeCalls("getZxingImage"), SizeIs(1));
+  const Image& code = *Seen("code")->Get<Image>();
+  const Sprite* picture = code.sprite();
+  EXPECT_NE(picture, Sprite::Load("icons/avatar"));
+  Press("btnWx");
+  Press("UIRBShare/btnShare");
+  EXPECT_THAT(TakeCalls("share"), ElementsAre(Contains(0), Contains(1)));
+  PressAndWait("UIRBShare/btnClose");
+
+  PressAndWait("cash/btnShare");
+  EXPECT_THAT(TakeCalls("getZxingImage"), IsEmpty());
+  Seen("UIRBShare")->Get<UIRBShare>()->BaseToTexture("no picture");
+  EXPECT_EQ(code.sprite(), picture);
+}
+
+}  // namespace
