@@ -1,4 +1,4 @@
-#include "app_support/ScreenTest.h"
+#include "app_support/GameTest.h"
 #include "game/App.h"
 #include "game/level/GameData.h"
 #include "reward/celebrations/UIFRBLuckTip.h"
@@ -36,9 +36,9 @@ constexpr Mode kModes[] = {
 
 void PrintTo(const Mode& mode, std::ostream* out) { *out << mode.name; }
 
-class RedBagJourney : public ScreenTest, public WithParamInterface<Mode> {
+class RedBagJourney : public GameTest, public WithParamInterface<Mode> {
  protected:
-  RedBagJourney() : ScreenTest(GetParam().settings) {}
+  RedBagJourney() : GameTest(GetParam().settings) {}
 
   static bool HasCash() { return GetParam().hasReal || GetParam().hasServer; }
 
@@ -53,17 +53,18 @@ class RedBagJourney : public ScreenTest, public WithParamInterface<Mode> {
     ExpectBalance("balances/server/amount", GetParam().hasServer, ledger.redPacketNumber);
   }
 
-  static bool IsPaying() { return IsOpen<UIRBGainRedBag>() || IsOpen<UIFRBSupriceGain>(); }
+  /// Asked in every frame of play, so it also notes the luck tip.
+  bool IsPaying() {
+    hasMetLuckTip |= IsOpen<UIFRBLuckTip>();
+    return IsOpen<UIRBGainRedBag>() || IsOpen<UIFRBSupriceGain>();
+  }
 
   /// Plays on to the goal, taking every payout on the way and checking where it lands.
   void PlayUntil(std::string_view what, const harness::Bot::Goal& goal) {
-    const auto isDue = [&] {
-      hasMetLuckTip |= IsOpen<UIFRBLuckTip>();
-      return goal() || IsPaying();
-    };
+    const auto isDue = [&] { return IsPaying() || goal(); };
     for (bot.PlayUntil(what, isDue); IsPaying(); bot.PlayUntil(what, isDue)) {
       ++payouts;
-      bot.LeaveWindowsUntil("the taking", [] { return !IsPaying(); });
+      bot.LeaveWindowsUntil("the taking", [this] { return !IsPaying(); });
       Wait(kFlightTime);
       if (!IsPaying()) ExpectBalancesToMatchTheLedger();
     }

@@ -22,7 +22,7 @@ class RewardController : public engine::Behaviour {
   void OnDisable() override;
 
   void CreatePool(std::string_view poolName);
-  /// An emitter under `parent` that returns to its pool after one flight. Null when `limit` of them are flying.
+  /// An emitter under `parent` that returns to its pool after one flight. `limit` is the pool's cache limit.
   UIRBFlyItem* TakeEmitter(std::string_view poolName, int limit, engine::SceneObject* parent);
 
   /// Opens the gain window with the last real or server payout, or adds that to the open window.

@@ -115,14 +115,12 @@ TEST_F(Gains, WithoutRealRedBagsTheOtherControllerPaysVideosAndRaisesAlerts) {
   EXPECT_TRUE(IsOpen<UIReloginAlert>());
 }
 
-TEST_F(Gains, TheServerControllerFliesOneHandfulAtATime) {
+TEST_F(Gains, TheServerControllerFliesItsOwnCoinsAndTakesTheEmitterBack) {
   Start();
   SceneObject& layer = *Controller().trsEffectRoot;
   int landed = 0;
-  RBEventManager::Listen(RBEvents::RB_Refresh, Callback<>(layer, [&landed] { ++landed; }));
-  for (int flight = 0; flight < 2; ++flight) {
-    FRBCtrl::I()->FlyItem({540, 900, 0}, {200, 1800, 0}, &layer, nullptr, UIRBFlyItem::SpawnType::Explode);
-  }
+  RBEventManager::Listen(RBEvents::RB_Refresh, Callback<>(&layer, [&landed] { ++landed; }));
+  FRBCtrl::I()->FlyItem({540, 900, 0}, {200, 1800, 0}, &layer, nullptr, UIRBFlyItem::SpawnType::Explode);
   Wait(kFlightTime);
   EXPECT_THAT(landed, AllOf(Ge(6), Le(9)));
   EXPECT_EQ(layer.childCount(), 0);

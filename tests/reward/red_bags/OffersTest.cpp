@@ -83,6 +83,7 @@ TEST_F(Offers, ABrokenRedBagBringsItsOfferOrTheForecastAndLeavesNoFlag) {
     Wait(kPopTime);
     EXPECT_EQ(IsOpen<UIFRBIntelligentForecast>(), isForecast);
     EXPECT_EQ(IsOpen<UIRBGameRedBag>(), !isForecast);
+    if (!isForecast) PressAndWait("btnOpen");
     bot.LeaveWindowsUntil("the gain", IsOpen<UIRBGainRedBag>);
     EXPECT_FALSE(App::BarrierItemCtrl().isBrokenRB);
   }

@@ -1,22 +1,24 @@
 #pragma once
 
-#include "app_support/ScreenTest.h"
+#include "app_support/GameTest.h"
+#include "foundation/windows/UIManager.h"
 #include "reward/controllers/RBCtrl.h"
 #include "reward/hub/RBManager.h"
 #include "sandbox/Sandbox.h"
 
 /// A player at an empty board on a cash channel, who has taken the new user's packet.
-class RedBagTest : public ScreenTest {
+class RedBagTest : public GameTest {
  protected:
   /// A video, and the time that the gain window takes to show its buttons.
   static constexpr float kVideoTime = 4.5f;
   static constexpr float kFlightTime = 3;
 
-  RedBagTest() : ScreenTest(kCashChannel) {}
+  RedBagTest() : GameTest("{}") {}
 
   /// `sandbox` is that section of the settings.
   void Start(std::string_view sandbox = "{}", const Layout& layout = {.orders = "501_99"}) {
-    Relaunch(fmt::format(R"({{"sandbox": {}}})", sandbox));
+    UseSettings(fmt::format(R"({{"sandbox": {}}})", sandbox));
+    Restart();
     StartBoard(layout);
     Wait(kFlightTime);
   }

@@ -60,13 +60,14 @@ TEST_F(SignIn, ItStandsWithoutMilestonesWithoutVideosAndWithoutData) {
 
 TEST_F(SignIn, ANewPlayerGetsThePacketAndAReturningOneTheSignInButNeitherInWhiteMode) {
   const auto greetings = [this](std::string_view settings) {
-    Relaunch(settings);
+    UseSettings(settings);
+    Restart();
     EnterGame();
     Wait(5);
     return std::pair{IsOpen<UIFRBSupriceGain>(), IsOpen<UISignFRBServer>()};
   };
-  EXPECT_EQ(greetings(kCashChannel), std::pair(true, false));
-  EXPECT_EQ(greetings(kCashChannel), std::pair(false, true));
+  EXPECT_EQ(greetings("{}"), std::pair(true, false));
+  EXPECT_EQ(greetings("{}"), std::pair(false, true));
   EXPECT_EQ(greetings(kWhiteChannel), std::pair(false, false));
 }
 
