@@ -109,14 +109,14 @@ TEST_F(RewardHub, TheCoolDownAndTheDailyCapHoldAVideoBack) {
   Build(R"(<object name="pools"><EasyPoolMgr/>
              <object name="UIMsgTip"><BhvEasyPool cloneObject="@game/MsgTip" initCacheSize="0"/></object>
            </object>)");
-  TipManager::Instance().trsRoot = Find("windows");
+  TipManager::Instance().trsRoot = Build(R"(<object name="tips"><Canvas/></object>)");
   LogIn();
   AskForRedBag();
   Wait(28.5f);
   TakeCalls("playRewardedVideo");
   AskForRedBag(VideoKind::kCoins, RBAdType::RedBag_Sign);
   EXPECT_TRUE(Hub().IsTargetAd(RBAdType::RedBag_PassLv));
-  EXPECT_EQ(Ref(Find("windows").GetInChildren<Text>())->text(), "还剩2秒可以领取");
+  EXPECT_EQ(Ref(Find("tips").GetInChildren<Text>())->text(), "还剩2秒可以领取");
 
   Wait(1.6f);
   AskForRedBag(VideoKind::kCoins, RBAdType::RedBag_Sign);

@@ -11,6 +11,7 @@
 #include "game/windows/UIPropGainPopUp.h"
 #include "game/windows/UITaskTipPopUp.h"
 #include "game/windows/UIUserSetting.h"
+#include "reward/hub/RBAdType.h"
 #include "reward/hub/RBManager.h"
 
 using namespace engine;
@@ -83,7 +84,7 @@ TEST_F(Hud, APropThatHasRunOutIsOfferedForAVideo) {
   // Neither a video that is left early nor one that was played for something else pays here.
   PressAndWait("btnAd");
   PressAndWait("btnLeaveVideo");
-  RBSDKWrapper::RBManager::I().ShowVideo("another", false, false, -1, false);
+  RBSDKWrapper::RBManager::I().ShowVideo(RBSDKWrapper::RBAdType::RedBagWithdraw, false, false, -1, false);
   Wait(6);
   EXPECT_EQ(TextOf("btnKnife/badge"), "0");
 

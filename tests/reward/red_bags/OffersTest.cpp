@@ -1,4 +1,5 @@
 #include "RedBagTest.h"
+#include "engine/ui/Image.h"
 #include "game/App.h"
 #include "game/barriers/BarrierItemCtrl.h"
 #include "game/barriers/BarrierKinds.h"
@@ -22,13 +23,16 @@ using enum UIRBPassLvRedBag::E_RBPopUpType;
 
 constexpr std::string_view kForecastMode = R"({"hbModel": -1, "isIBU": true})";
 
-TEST_F(Offers, TheHudsRedBagOpensOnlyWhenFullAndOnlyAVideoEmptiesIt) {
+TEST_F(Offers, CombosFillTheHudsRedBagAndOnlyAVideoEmptiesIt) {
   Start();
   PressAndWait("trsRedBagBtn");
   EXPECT_THAT(TextsOnScreen(), Contains("红包进度未达成，精彩操作可以增加获取红包进度!"));
   EXPECT_FALSE(IsOpen<UIRBPassLvRedBag>());
 
-  Controller().setRbConstOpenInterval(3);
+  Controller().setRbConstOpenInterval(2);
+  Tap(*LayRow(kApple, 7).front());
+  Wait(kFlightTime);
+  EXPECT_EQ(Seen("trsRedBagBtn/fill")->Get<Image>()->fillAmount(), 1);
   PressAndWait("trsRedBagBtn");
   EXPECT_FALSE(Seen("UIRBPassLvRedBag/btnClose"));
   Wait(1);
