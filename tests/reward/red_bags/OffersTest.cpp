@@ -24,13 +24,13 @@ using enum UIRBPassLvRedBag::E_RBPopUpType;
 constexpr std::string_view kForecastMode = R"({"hbModel": -1, "isIBU": true})";
 
 TEST_F(Offers, CombosFillTheHudsRedBagAndOnlyAVideoEmptiesIt) {
-  Start();
+  Start(R"({"barriersPerLevel": 0})");
   PressAndWait("trsRedBagBtn");
   EXPECT_THAT(TextsOnScreen(), Contains("红包进度未达成，精彩操作可以增加获取红包进度!"));
   EXPECT_FALSE(IsOpen<UIRBPassLvRedBag>());
 
   Controller().setRbConstOpenInterval(2);
-  Tap(*LayRow(kApple, 7).front());
+  Tap(*LayRow(kApple, 8).front());
   Wait(kFlightTime);
   EXPECT_EQ(Seen("trsRedBagBtn/fill")->Get<Image>()->fillAmount(), 1);
   PressAndWait("trsRedBagBtn");
