@@ -34,11 +34,17 @@ class WithdrawJourney : public GameTest {
   }
 
   /// Watches the video behind that button, and gives the coins that it paid.
-  int Earn(std::string_view button) {
+  int Watch(std::string_view button) {
+    TakeRequests();
     Press(button);
     Wait(kVideoTime);
-    Uncover(button);
     return RBManager::I().coinsChangeData->number;
+  }
+  /// The same, and comes back to the button.
+  int Earn(std::string_view button) {
+    const int coins = Watch(button);
+    Uncover(button);
+    return coins;
   }
 
   /// The reports, videos and withdrawals that the SDK has been sent since last asked.
@@ -82,7 +88,6 @@ TEST_F(WithdrawJourney, APlayerEarnsTheFirstAmountWithdrawsItAndFindsItInTheReco
   Start();
   PressAndWait("real/btnWithdraw");
   int earned = RBManager::I().coins();
-  TakeRequests();
   earned += Earn("itemPanel/btnAd");
   EXPECT_THAT(TakeRequests(), ElementsAre("report 2", "playRewardedVideo", "click 0 withDraw_RB"));
 
@@ -93,18 +98,20 @@ TEST_F(WithdrawJourney, APlayerEarnsTheFirstAmountWithdrawsItAndFindsItInTheReco
   PressAndWait("itemPanel/btnWithdrawCash");
   EXPECT_EQ(TextOf("UIRBWithdrawCashTip/txtDesc"), "您的账户余额不足0.30元\n点击下方按钮获取更多现金吧");
   while (earned < kFirstAmount * kCoinsPerCent) {
-    TakeRequests();
-    earned += Earn("UIRBWithdrawCashTip/btnAd");
+    earned += Watch("UIRBWithdrawCashTip/btnAd");
     ASSERT_THAT(TakeRequests(), ElementsAre("report 2", "playRewardedVideo", "click 0 withdraw_CashTip"));
+    Uncover(earned < kFirstAmount * kCoinsPerCent ? "UIRBWithdrawCashTip/btnAd" : "UIRBFirstWithdrawTip/btnSure");
   }
-  EXPECT_EQ(TextOf("UIRBWithdrawCashTip/btnAd"), "直接提现");
-  Withdraw("UIRBWithdrawCashTip/btnAd", kFirstAmount);
-  EXPECT_THAT(TakeRequests(), ElementsAre("report -1", "playRewardedVideo", "wxtx 30 1"));
+  PressAndWait("UIRBFirstWithdrawTip/btnSure");
   EXPECT_FALSE(IsOpen<UIRBWithdrawCashTip>());
+  Withdraw("itemPanel/btnWithdrawCash", kFirstAmount);
+  EXPECT_THAT(TakeRequests(), ElementsAre("click 1 withdraw", "report 8", "playRewardedVideo", "wxtx 30 1"));
 
-  while (RBManager::I().money() < 50) earned += Earn("itemPanel/btnAd");
-  Withdraw("itemPanel/btnWithdrawCash", 50);
-  EXPECT_THAT(TakeRequests(), ElementsAre("click 1 withdraw", "report 8", "playRewardedVideo", "wxtx 50 1"));
+  PressAndWait("itemPanel/btnWithdrawCash");
+  while (TextOf("UIRBWithdrawCashTip/btnAd") == "直接领现金") earned += Earn("UIRBWithdrawCashTip/btnAd");
+  Withdraw("UIRBWithdrawCashTip/btnAd", 50);
+  EXPECT_THAT(TakeRequests(), ElementsAre("report -1", "playRewardedVideo", "wxtx 50 1"));
+  EXPECT_FALSE(IsOpen<UIRBWithdrawCashTip>());
   const std::int64_t left = earned - withdrawn * kCoinsPerCent;
   PressAndWait("UIRBWithdrawCash/btnClose");
   EXPECT_EQ(TextOf("real/amount"), Yuan(left));
@@ -124,7 +131,6 @@ TEST_F(WithdrawJourney, TheLevelRatePanelWithdrawsTheWholeBalance) {
   PressAndWait("real/btnWithdraw");
   int earned = RBManager::I().coins();
   while (earned < kFirstAmount * kCoinsPerCent) {
-    TakeRequests();
     earned += Earn("ratePanel/btnAd");
     ASSERT_THAT(TakeRequests(), ElementsAre("playRewardedVideo", "click 0 withDraw_FRB"));
   }

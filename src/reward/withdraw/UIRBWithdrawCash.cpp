@@ -20,6 +20,7 @@
 #include "reward/withdraw/UIFWithdrawCashRoot.h"
 #include "reward/withdraw/UIRBWithdrawCashRecord.h"
 #include "reward/withdraw/UIRBWithdrawCashSuccAlert.h"
+#include "reward/withdraw/UIRBWithdrawCashTip.h"
 #include "reward/withdraw/UIWithdrawCashRoot.h"
 #include "reward/withdraw/UIWithdrawCashRootWithItems.h"
 #include "reward/withdraw/WithdrawRules.h"
@@ -89,13 +90,16 @@ void UIRBWithdrawCash::SetGameIntroByMinWithdraw() {
 
 void UIRBWithdrawCash::Open(bool isRunTurntable) {
   WelcomeOnFirstVisit();
-  UIManager::Instance()->RefreshDialogNums();
+  UIManager& host = *UIManager::Instance();
+  // Buried, the tip would outlast this window and offer a video that withdraws nothing.
+  if (host.IsWindowOpen<UIRBWithdrawCashTip>()) host.GetWindow<UIRBWithdrawCashTip>()->Close();
+  host.RefreshDialogNums();
   object().SetAsLastSibling();
   page->setVerticalNormalizedPosition(1);
   realPanel().Open(isTrueOpen);
   uIFWithdrawCashRoot->Open(isFalseOpen);
   RefreshData();
-  if (isRunTurntable) UIManager::Instance()->OpenWindow<UIFRBTurntable>()->Open();
+  if (isRunTurntable) host.OpenWindow<UIFRBTurntable>()->Open();
   FRBManagerServer::I().GetRedPacketWithdrawalItems();
   StartRoutine(DeltaCloseAd());
   Log("onBtnclick  btnWithdraw end");
