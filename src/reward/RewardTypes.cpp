@@ -10,6 +10,7 @@
 #include "reward/effects/UIRBFlyItem.h"
 #include "reward/extras/ExtraTypes.h"
 #include "reward/login/LoginAlerts.h"
+#include "reward/promotions/PromotionTypes.h"
 #include "reward/tips/UIAdLoadingTip.h"
 #include "reward/tips/UIRBMsgTip.h"
 #include "reward/tips/UIRBTipsCtr.h"
@@ -24,4 +25,5 @@ void RegisterRewardTypes(engine::TypeRegistry& types) {
   RegisterRedBagTypes(types);
   RegisterWithdrawTypes(types);
   RegisterExtraTypes(types);
+  RegisterPromotionTypes(types);
 }

@@ -35,6 +35,8 @@ constexpr WayOn kWaysOn[] = {
     {"btnGain"},
     {"btnSure"},
     {"btnClose"},
+    {"BtnClose"},
+    {"BtnCancel"},
     {"btnBack"},
     {"btnLogin"},
     {"btnOpen"},

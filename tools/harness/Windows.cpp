@@ -38,6 +38,10 @@
 #include "reward/offers/UIFRBPassLvAd.h"
 #include "reward/offers/UIRBGameRedBag.h"
 #include "reward/offers/UIRBPassLvRedBag.h"
+#include "reward/promotions/ChooseAdPlatform.h"
+#include "reward/promotions/PBActivityAnim.h"
+#include "reward/promotions/UIRBDownloadReward.h"
+#include "reward/promotions/UIRBGameRecommended.h"
 #include "reward/share/UIRBShare.h"
 #include "reward/sign_in/UICalendarRequest.h"
 #include "reward/sign_in/UISignFRBServer.h"
@@ -139,6 +143,11 @@ std::vector<Sample> Samples() {
       Opened<UISignFRBServer>(),
       Opened<UICalendarRequest>(),
       Opened<UIRBShare>(),
+
+      Opened<PBActivityAnim>(nullptr),
+      Opened<UIRBGameRecommended>(nullptr),
+      Opened<UIRBDownloadReward>(DaxNative::Ads::ApkInfoData{"果园物语", "", 0, ""}),
+      Opened<ChooseAdPlatform>(),
 
       Opened<UILoginFailAlert>("网络不太顺畅，请稍后再试"),
       Opened<UIReloginAlert>("登录已过期，请重新登录"),

@@ -124,6 +124,7 @@ void UIGame::OnEnable() {
   GlobalEvent::Addlistener(GlobalEvents::PropData_Dirty, this, &UIGame::RefreshPropData);
   GlobalEvent::Addlistener(GlobalEvents::UIComboTip, this, &UIGame::ComboTip);
   GlobalEvent::Addlistener(GlobalEvents::Test_CheckOpen, this, &UIGame::Test_CheckOpen);
+  GlobalEvent::Addlistener(GlobalEvents::Close_RBReward, this, &UIGame::OnRPRewardCloseCall);
   RBEventManager::Addlistener(RBEvents::UserLv_Dirty, this, &UIGame::RefreshRoleLv);
   RBEventManager::Addlistener(RBEvents::FRBServer_SignData_Dirty, this, &UIGame::OnSignDataDirty);
   RBEventManager::Addlistener(RBEvents::ADRBSucc, this, &UIGame::RefreshADNum);

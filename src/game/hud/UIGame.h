@@ -44,6 +44,8 @@ class UIGame final : public engine::Behaviour {
   void OnSignDataDirty();
   /// Counts a paid video towards the tip about ad platforms.
   void RefreshADNum();
+  /// Recommends the promoted apps, once, when a payout has been taken.
+  void OnRPRewardCloseCall();
   /// Applies the developer panel's button switch and densities.
   void Test_CheckOpen();
   /// The developer tray's controls.
@@ -67,6 +69,7 @@ class UIGame final : public engine::Behaviour {
   void OnRewardButton(std::string_view name);
   void OnOpenRedBagButton();
   void SetUpPromotions();
+  void OpenPlatformChooser();
   void HandlePassLvRedBag();
   void ShowLevelUp();
 

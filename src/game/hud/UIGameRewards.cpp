@@ -23,6 +23,9 @@
 #include "reward/offers/UIFRBIntelligentForecast.h"
 #include "reward/offers/UIRBGameRedBag.h"
 #include "reward/offers/UIRBPassLvRedBag.h"
+#include "reward/promotions/ChooseAdPlatform.h"
+#include "reward/promotions/PBActivityAnim.h"
+#include "reward/promotions/UIRBGameRecommended.h"
 #include "reward/share/UIRBShare.h"
 #include "reward/sign_in/UISignFRBServer.h"
 #include "reward/tips/UIRBTipsCtr.h"
@@ -105,8 +108,7 @@ void UIGame::OnRewardButton(std::string_view name) {
   } else if (name == "BtnMoreGame") {
     Sdk().ShowDLDialog();
   } else if (name == "btnAdPlatform") {
-    ObserveAdNum = 0;
-    adPlatformTips->SetActive(false);
+    OpenPlatformChooser();
   }
 }
 
@@ -156,12 +158,35 @@ void UIGame::SetUpPromotions() {
   btn1000RB->SetActive(isPromoting && Sdk().Is1000Available());
   adPlatform->SetActive(isPromoting && isIBU);
   if (!isPromoting) btnMoreGame->SetActive(false);
+  if (!btn1000RB->activeSelf() || Prefs().GetBool(PBActivityAnim::kShownKey)) return;
+
+  const auto show = [this](CoroutineQueue::CheckCommand step) {
+    App::UIManager()->OpenWindow<PBActivityAnim>()->Open({this, [step] { step.Complete(); }});
+  };
+  CoroutineQueue::Global().Push({this, show});
 }
 
 void UIGame::RefreshADNum() {
   if (!IsPromotionBuild()) return;
-  if (isIBU) adPlatformTips->SetActive(++ObserveAdNum > kVideosBeforePlatformTip);
+  if (isIBU) {
+    const bool isTipDue = ++ObserveAdNum > kVideosBeforePlatformTip;
+    adPlatformTips->SetActive(isTipDue);
+    if (isTipDue && !Prefs().GetBool(ChooseAdPlatform::kShownKey)) OpenPlatformChooser();
+  }
   RBManager::I().GetDLApkInfo();
+}
+
+void UIGame::OpenPlatformChooser() {
+  App::UIManager()->OpenWindow<ChooseAdPlatform>()->Open();
+  ObserveAdNum = 0;
+  adPlatformTips->SetActive(false);
+}
+
+void UIGame::OnRPRewardCloseCall() {
+  if (!IsPromotionBuild()) return;
+  const auto apps = RBManager::I().GetDLApkInfo();
+  if (!apps || apps->data.empty() || Prefs().GetBool(UIRBGameRecommended::kShownKey)) return;
+  App::UIManager()->OpenWindow<UIRBGameRecommended>()->Open({});
 }
 
 void UIGame::Test_CheckOpen() {

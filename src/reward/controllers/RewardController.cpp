@@ -6,6 +6,7 @@
 #include "reward/gains/UIRBGainRedBag.h"
 #include "reward/hub/RBManager.h"
 #include "reward/login/LoginAlerts.h"
+#include "reward/promotions/UIRBDownloadReward.h"
 #include "reward/tips/UIAdLoadingTip.h"
 
 namespace RBSDKWrapper {
@@ -20,6 +21,7 @@ void RewardController::Listen() {
   RBEventManager::Addlistener(RBEvents::AdLoadingState, this, &RewardController::AdLoadingState);
   RBEventManager::Addlistener(RBEvents::Relogin_Trigger, this, &RewardController::Relogin_Trigger);
   RBEventManager::Addlistener(RBEvents::LoginExit_Trigger, this, &RewardController::LoginExit_Trigger);
+  RBEventManager::Addlistener(RBEvents::InstallAppCheck, this, &RewardController::InstallAppCheck);
 }
 
 void RewardController::OnDisable() {
@@ -55,6 +57,10 @@ void RewardController::Relogin_Trigger(const std::string& msgTip) {
 }
 
 void RewardController::LoginExit_Trigger() { UIManager::Instance()->OpenWindow<UIRBIIIegalDeviceTips>()->Open(); }
+
+void RewardController::InstallAppCheck() {
+  if (RBManager::I().IsNeedInstallApk()) UIManager::Instance()->OpenWindow<UIRBDownloadReward>()->Open();
+}
 
 void RewardController::CreatePool(std::string_view poolName) {
   poolFactory = PoolFactory(object(), "Pool");

@@ -39,6 +39,7 @@ class RewardController : public engine::Behaviour {
   void AdLoadingState(bool isLoading);
   void Relogin_Trigger(const std::string& msgTip);
   void LoginExit_Trigger();
+  void InstallAppCheck();
 
   PoolFactory poolFactory;
   bool mIsListening = false;

@@ -9,6 +9,7 @@
 #include "foundation/events/GlobalEvent.h"
 #include "foundation/sound/AudioManager.h"
 #include "foundation/windows/UIManager.h"
+#include "game/config/URLConfig.h"
 #include "game/save/DataManager.h"
 #include "reward/celebrations/CelebrationPopUp.h"
 #include "reward/dialogs/AdButton.h"
@@ -23,6 +24,7 @@
 #include "reward/hub/E_RBAudioType.h"
 #include "reward/hub/RBManager.h"
 #include "reward/hub/Sdk.h"
+#include "reward/promotions/UIApkLoad.h"
 #include "sdk_bridge/records/SdkText.h"
 #include "widgets/labels/UIRollNumber.h"
 
@@ -55,6 +57,7 @@ void UIRBGainRedBag::Describe(Fields<UIRBGainRedBag>& fields) {
       .Add("btnAd", &UIRBGainRedBag::btnAd)
       .Add("trsGoBottom", &UIRBGainRedBag::trsGoBottom)
       .Add("goPsRedBagBomb", &UIRBGainRedBag::goPsRedBagBomb)
+      .Add("uiApkLoad", &UIRBGainRedBag::uiApkLoad)
       .Add("spRB", &UIRBGainRedBag::spRB)
       .Add("spFRB", &UIRBGainRedBag::spFRB);
 }
@@ -148,7 +151,12 @@ void UIRBGainRedBag::RefreshData() {
   RefreshFalseData();
 }
 
-void UIRBGainRedBag::RefreshRecommendApk() {}
+void UIRBGainRedBag::RefreshRecommendApk() {
+  auto apps = URLConfig::I().type == E_BuildType::Build27 ? RBManager::I().GetDLApkInfo() : std::nullopt;
+  const bool hasApps = apps && !apps->data.empty();
+  uiApkLoad->object().SetActive(hasApps);
+  if (hasApps) uiApkLoad->Open(std::move(*apps));
+}
 
 void UIRBGainRedBag::RefreshCardAdNativeAd() { RBManager::I().ShowHbNativeAd(kNativeAdMargin); }
 

@@ -7,6 +7,7 @@ class Text;
 struct Sprite;
 }  // namespace engine
 
+class UIApkLoad;
 class UIRollNumber;
 
 /// Shows what videos have paid into the real and the server balance, and sends the coins there when they are taken.
@@ -30,6 +31,7 @@ class UIRBGainRedBag final : public RewardDialog {
   /// Whether the SDK still grants a video that doubles the reward.
   static bool isShowDoubleAdReward();
   void BtnAd();
+  /// Fills the strip of promoted apps, in the build that has it.
   void RefreshRecommendApk();
   void RefreshCardAdNativeAd();
   void OnBtnClick(engine::SceneObject& trsTarget) override;
@@ -54,6 +56,7 @@ class UIRBGainRedBag final : public RewardDialog {
   engine::Ref<engine::SceneObject> btnAd;
   engine::Ref<engine::SceneObject> trsGoBottom;
   engine::Ref<engine::SceneObject> goPsRedBagBomb;
+  engine::Ref<UIApkLoad> uiApkLoad;
   const engine::Sprite* spRB = nullptr;
   const engine::Sprite* spFRB = nullptr;
   int coinGain = 0;
