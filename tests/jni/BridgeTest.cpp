@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "jni/JvmTest.h"
+#include "reward/promotions/PromotedApps.h"
 #include "sdk_bridge/Operations.h"
 #include "sdk_bridge/VideoAdLog.h"
 #include "sdk_bridge/analytics/IAnalytics.h"
@@ -38,6 +39,11 @@ struct IsTheRecordingValue {
   bool operator()(const std::string& value) const { return value == "果汁🍹"; }
   bool operator()(const JavaObject&) const { return false; }
 };
+
+TEST_F(BridgeOnJvm, AnInstalledAppIsStartedOnlyWhenItHasALaunchIntent) {
+  for (const char* package : {"unknown", "broken", "installed"}) PromotedApps::LaunchOrDownload({"", "", 1, package});
+  EXPECT_EQ(TakeJavaCalls(), "startActivity(installed)");
+}
 
 TEST_F(BridgeOnJvm, InitRegistersTenListenersInOrderAndThenStartsTheAds) {
   QorHB::Init();

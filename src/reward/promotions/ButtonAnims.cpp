@@ -28,9 +28,7 @@ Tween Peep(SceneObject& money, Vec3 to) { return tween::MoveLocal(money, to, kPe
 }  // namespace
 
 void BtnMoreGameUIAnim::Describe(Fields<BtnMoreGameUIAnim>& fields) {
-  fields
-      .Add("rbIcon1", &BtnMoreGameUIAnim::rbIcon1)
-      .Add("rbEffect", &BtnMoreGameUIAnim::rbEffect);
+  fields.Add("rbIcon1", &BtnMoreGameUIAnim::rbIcon1).Add("rbEffect", &BtnMoreGameUIAnim::rbEffect);
 }
 
 void BtnMoreGameUIAnim::PlayAnim() {
@@ -41,8 +39,7 @@ void BtnMoreGameUIAnim::PlayAnim() {
 void BtnMoreGameUIAnim::OnDisable() { tween::Kill(*this); }
 
 void OpenActivityBtnAnim::Describe(Fields<OpenActivityBtnAnim>& fields) {
-  fields
-      .Add("rbIcon1", &OpenActivityBtnAnim::rbIcon1)
+  fields.Add("rbIcon1", &OpenActivityBtnAnim::rbIcon1)
       .Add("rbIcon2", &OpenActivityBtnAnim::rbIcon2)
       .Add("money1", &OpenActivityBtnAnim::money1)
       .Add("money2", &OpenActivityBtnAnim::money2)

@@ -66,8 +66,7 @@ void PlaySound(std::string_view name) { AudioManager::Instance().Play(name); }
 }  // namespace
 
 void PBActivityAnim::Describe(Fields<PBActivityAnim>& fields) {
-  fields
-      .Add("anim1", &PBActivityAnim::anim1)
+  fields.Add("anim1", &PBActivityAnim::anim1)
       .Add("anim2", &PBActivityAnim::anim2)
       .Add("anim3", &PBActivityAnim::anim3)
       .Add("anim4", &PBActivityAnim::anim4)

@@ -22,7 +22,8 @@ constexpr std::array playName{"郑州", "武汉", "平顶山", "南京", "杭州
                               "重庆", "成都", "济南",   "拉萨", "广州", "杭州", "青岛"};
 
 std::string Today() {
-  const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(TimeStamp::GetDateTime(TimeStamp::Now()))};
+  const std::chrono::year_month_day date{
+      std::chrono::floor<std::chrono::days>(TimeStamp::GetDateTime(TimeStamp::Now()))};
   return fmt::format("{:04}-{:02}-{:02}", int{date.year()}, unsigned{date.month()}, unsigned{date.day()});
 }
 
@@ -53,7 +54,9 @@ void PBActivityAnim::PlayWithdrawTips() {
   const char* city = playName[MyRandom::Range(0, static_cast<int>(playName.size()))];
   const Ref label = Ref(notice->Find("Text"))->Get<Text>();
   label->setText(fmt::format("{0}的***成功提现<color=#FFE32B>1000</color>元！{1}", city, Today()));
-  tween::MoveLocalX(*notice, -start.x, kFlightTime).Ease(Ease::Linear).OnComplete({this, [this, notice] { RecycleNotice(*notice); }});
+  tween::MoveLocalX(*notice, -start.x, kFlightTime).Ease(Ease::Linear).OnComplete({this, [this, notice] {
+                                                                                     RecycleNotice(*notice);
+                                                                                   }});
   ListItem.push_back(notice);
 }
 

@@ -9,8 +9,7 @@ using namespace engine;
 using namespace DaxNative::Ads;
 
 void UIApkLoad::Describe(Fields<UIApkLoad>& fields) {
-  fields
-      .Add("goOneItem", &UIApkLoad::goOneItem)
+  fields.Add("goOneItem", &UIApkLoad::goOneItem)
       .Add("goTwoItem", &UIApkLoad::goTwoItem)
       .Add("goThreeItem", &UIApkLoad::goThreeItem)
       .Add("goMultiItem", &UIApkLoad::goMultiItem)

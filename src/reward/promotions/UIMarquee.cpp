@@ -31,8 +31,7 @@ bool TossCoin() { return Random().Real() < 0.5f; }
 }  // namespace
 
 void UIMarquee::Describe(Fields<UIMarquee>& fields) {
-  fields
-      .Add("goItem", &UIMarquee::goItem)
+  fields.Add("goItem", &UIMarquee::goItem)
       .Add("lineNum", &UIMarquee::lineNum)
       .Add("runSpeed", &UIMarquee::runSpeed)
       .Add("intervalCfg", &UIMarquee::intervalCfg)
@@ -130,9 +129,7 @@ int UIMarquee::DrawCents() const {
 }
 
 void UIMarqueeItem::Describe(Fields<UIMarqueeItem>& fields) {
-  fields
-      .Add("txtMsg", &UIMarqueeItem::txtMsg)
-      .Add("imgHeader", &UIMarqueeItem::imgHeader);
+  fields.Add("txtMsg", &UIMarqueeItem::txtMsg).Add("imgHeader", &UIMarqueeItem::imgHeader);
 }
 
 void UIMarqueeItem::Refresh(std::string_view spName, int cents) {

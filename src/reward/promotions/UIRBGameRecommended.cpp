@@ -21,8 +21,7 @@ constexpr float kSlideTime = 0.6f;
 }  // namespace
 
 void UIRBGameRecommended::Describe(Fields<UIRBGameRecommended>& fields) {
-  fields
-      .Add("scParent", &UIRBGameRecommended::scParent)
+  fields.Add("scParent", &UIRBGameRecommended::scParent)
       .Add("goApkInfoItem", &UIRBGameRecommended::goApkInfoItem)
       .Method("OnBtnClick", &UIRBGameRecommended::OnBtnClick);
 }
@@ -53,8 +52,7 @@ void UIRBGameRecommended::OnBtnClick(SceneObject& trsTarget) {
 }
 
 void UIRBRecommendItem::Describe(Fields<UIRBRecommendItem>& fields) {
-  fields
-      .Add("imgIcon", &UIRBRecommendItem::imgIcon)
+  fields.Add("imgIcon", &UIRBRecommendItem::imgIcon)
       .Add("txtName", &UIRBRecommendItem::txtName)
       .Add("txtState", &UIRBRecommendItem::txtState)
       .Method("OnLoadClick", &UIRBRecommendItem::OnLoadClick);

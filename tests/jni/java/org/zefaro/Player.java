@@ -12,5 +12,23 @@ public final class Player {
       thread.start();
       thread.join();
     }
+
+    public PackageManager getPackageManager() { return new PackageManager(); }
+
+    public void startActivity(Intent intent) { Recorder.record("startActivity", intent.packageName); }
+  }
+
+  public static final class PackageManager {
+    /** Knows the package "installed" alone, and throws for "broken". */
+    public Intent getLaunchIntentForPackage(String packageName) {
+      if (packageName.equals("broken")) throw new IllegalStateException(packageName);
+      return packageName.equals("installed") ? new Intent(packageName) : null;
+    }
+  }
+
+  public static final class Intent {
+    final String packageName;
+
+    Intent(String packageName) { this.packageName = packageName; }
   }
 }
