@@ -113,6 +113,7 @@ TEST_F(WithdrawJourney, APlayerEarnsTheFirstAmountWithdrawsItAndFindsItInTheReco
   EXPECT_THAT(TakeRequests(), ElementsAre("report -1", "playRewardedVideo", "wxtx 50 1"));
   EXPECT_FALSE(IsOpen<UIRBWithdrawCashTip>());
   const std::int64_t left = earned - withdrawn * kCoinsPerCent;
+  Uncover("UIRBWithdrawCash/btnClose");  // so many videos may have brought an install offer
   PressAndWait("UIRBWithdrawCash/btnClose");
   EXPECT_EQ(TextOf("real/amount"), Yuan(left));
 
