@@ -13,6 +13,15 @@ function(zefaro_sources target folder)
   target_sources(${target} PRIVATE ${sources})
   target_link_libraries(${target} PRIVATE fmt::fmt glm::glm)
   target_precompile_headers(${target} REUSE_FROM precompiled)
+
+  # A unity build compiles each folder as one unit, so the files of a folder cannot share a private name.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+  foreach(source IN LISTS sources)
+    cmake_path(GET source PARENT_PATH group)
+    cmake_path(RELATIVE_PATH group)
+    string(MAKE_C_IDENTIFIER ${group} group)
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+  endforeach()
 endfunction()
 
 # A library made of the folder NAME, whose headers are included as "NAME/...". The rest are the libraries it uses.
