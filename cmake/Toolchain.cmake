@@ -10,6 +10,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 raises these inside the standard library's own string and vector code when optimising.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
   add_compile_options(-fpch-preprocess)  # lets ccache see the precompiled header
+  if(CMAKE_UNITY_BUILD)
+    add_compile_options(-Wno-subobject-linkage)  # it takes the included sources for headers
+  endif()
 endif()
 
 find_program(CCACHE ccache)

@@ -6,7 +6,7 @@
 namespace sounds {
 namespace {
 
-enum class Band { Low, Middle, High };
+enum class Pass { Low, Middle, High };
 
 /// Multiplies each sample by `gainAt(progress)`, with progress going from 0 to 1.
 Sound& Shape(Sound& sound, auto gainAt) {
@@ -16,7 +16,7 @@ Sound& Shape(Sound& sound, auto gainAt) {
 }
 
 /// A state-variable filter, which stays stable while its frequency moves.
-Sound& Filter(Sound& sound, Band band, Glide frequency, double resonance) {
+Sound& Filter(Sound& sound, Pass pass, Glide frequency, double resonance) {
   constexpr std::size_t kRetuneEvery = 16;
   const double damping = 1 / resonance;
   double tuning = 0, bandState = 0, lowState = 0;
@@ -30,7 +30,7 @@ Sound& Filter(Sound& sound, Band band, Glide frequency, double resonance) {
     const double low = tuning * middle + lowState;
     bandState = tuning * high + middle;
     lowState = tuning * middle + low;
-    sound.samples[i] = band == Band::Low ? low : band == Band::High ? high : middle * damping;
+    sound.samples[i] = pass == Pass::Low ? low : pass == Pass::High ? high : middle * damping;
   }
   return sound;
 }
@@ -124,9 +124,9 @@ Sound& Sound::Tremolo(Glide rate, double depth) {
   return *this;
 }
 
-Sound& Sound::LowPass(Glide cutoff, double resonance) { return Filter(*this, Band::Low, cutoff, resonance); }
-Sound& Sound::BandPass(Glide centre, double resonance) { return Filter(*this, Band::Middle, centre, resonance); }
-Sound& Sound::HighPass(Glide cutoff) { return Filter(*this, Band::High, cutoff, 0.7); }
+Sound& Sound::LowPass(Glide cutoff, double resonance) { return Filter(*this, Pass::Low, cutoff, resonance); }
+Sound& Sound::BandPass(Glide centre, double resonance) { return Filter(*this, Pass::Middle, centre, resonance); }
+Sound& Sound::HighPass(Glide cutoff) { return Filter(*this, Pass::High, cutoff, 0.7); }
 
 Sound& Sound::Saturate(double drive) {
   for (float& sample : samples) sample = std::tanh(sample * drive) / std::tanh(drive);

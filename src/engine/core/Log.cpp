@@ -20,7 +20,7 @@ std::string Labelled(Level level, std::string_view text) {
 void Print(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
 /// Keeps the newest lines when nobody takes them.
-void Keep(std::vector<std::string>& kept, std::string line) {
+void Remember(std::vector<std::string>& kept, std::string line) {
   if (kept.size() >= kMostKeptLines) kept.erase(kept.begin(), kept.begin() + kMostKeptLines / 2);
   kept.push_back(std::move(line));
 }
@@ -38,9 +38,9 @@ void Write(Level level, std::string_view text) {
 void Logger::Write(Level level, std::string_view text) {
   const std::scoped_lock lock{mutex};
   if (!mEnabled && level < Level::Notice) return;
-  if (level == Level::Fault) Keep(faults, std::string(text));
+  if (level == Level::Fault) Remember(faults, std::string(text));
   if (isRecording) {
-    Keep(lines, Labelled(level, text));
+    Remember(lines, Labelled(level, text));
   } else {
     Print(Labelled(level, text));
   }

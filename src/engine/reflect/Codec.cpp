@@ -29,7 +29,7 @@ bool ToNumber(std::string_view text, Number& number, Base... base) {
   return error == std::errc{} && end == text.data() + text.size();
 }
 
-// Each type has a FromText, a FromJson and a ToJson.
+// Each type has a FromText, a FromJson and an AsJson.
 
 void FromText(std::string_view text, std::string& value) { value = text; }
 
@@ -121,9 +121,9 @@ bool FromJson(const Json& json, T& value) {
 }
 
 template <class T>
-requires std::is_arithmetic_v<T> || std::same_as<T, std::string> Json ToJson(const T& value) { return value; }
+requires std::is_arithmetic_v<T> || std::same_as<T, std::string> Json AsJson(const T& value) { return value; }
 
-Json ToJson(float value) {
+Json AsJson(float value) {
   // By way of its shortest decimal form, so that 0.1f is written as 0.1.
   double widened = 0;
   if (std::isfinite(value)) ToNumber(fmt::format("{}", value), widened);
@@ -151,9 +151,9 @@ bool FromJson(const Json& json, T& value) {
 }
 
 template <Compound T>
-Json ToJson(T value) {
+Json AsJson(T value) {
   Json json = Json::object();
-  for (const auto& [name, number] : MembersOf(value)) json[name] = ToJson(*number);
+  for (const auto& [name, number] : MembersOf(value)) json[name] = AsJson(*number);
   return json;
 }
 
@@ -165,7 +165,7 @@ class BuiltIn final : public detail::ValueCodec<T> {
     if (Compound<T> && json.is_string()) return PlainCodec::Read(value, json);
     return FromJson(json, *static_cast<T*>(value));
   }
-  void Write(const void* value, Json& json) const override { json = ToJson(*static_cast<const T*>(value)); }
+  void Write(const void* value, Json& json) const override { json = AsJson(*static_cast<const T*>(value)); }
 };
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr float kScatterTime = 0.4f;
 constexpr float kFlightTime = 1;
 constexpr float kFadeTime = 0.3f;  // the end of the flight
 constexpr float kFadedAlpha = 0.3f;
-constexpr float kRestTime = 0.1f;
+constexpr float kTagRestTime = 0.1f;
 constexpr float kRefreshDelay = 1.5f;
 /// How far along the way a control point may lie.
 constexpr float kNearestControl = 0.5f;
@@ -80,7 +80,7 @@ Routine AmnCommon::ActBezier(Target n_tag, Vec3 posW_init, Vec3 posW_begin, Vec3
                            .Insert(takeOff, tween::Number(tag, 0, 1, kFlightTime, follow).Ease(Ease::Linear))
                            .Insert(takeOff, tween::Scale(tag, 1, kFlightTime))
                            .Insert(takeOff + kFlightTime - kFadeTime, tween::Fade(image, kFadedAlpha, kFadeTime))
-                           .AppendInterval(kRestTime)
+                           .AppendInterval(kTagRestTime)
                            .OnComplete({&tag, [&tag, type] { EasyPoolMgr::I()->PutTarget(PoolOf(type), &tag); }});
   co_await Until([&] { return !flight.isRunning(); });
 }

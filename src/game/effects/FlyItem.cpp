@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr float kLowestJump = 1;
-constexpr float kHighestJump = 2.5f;
+constexpr float kLowestArc = 1;
+constexpr float kHighestArc = 2.5f;
 
 float HudScale() { return App::NodeRecordCtrl().canvasGame->scaleFactor(); }
 
@@ -17,4 +17,4 @@ float UIFlyItem::CanvasScale() const { return HudScale(); }
 
 float FlyItem::CanvasScale() const { return HudScale(); }
 
-float FlyItem::DrawJumpHeight() const { return engine::Random().Real(kLowestJump, kHighestJump); }
+float FlyItem::DrawJumpHeight() const { return engine::Random().Real(kLowestArc, kHighestArc); }

@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kLingerTime = 0.5f;  // while its prize takes off
+constexpr float kTakeOffTime = 0.5f;  // of its prize
 
 }  // namespace
 
@@ -45,8 +45,8 @@ void PropBox::GenerateBombInGame(E_PropType type) {
 
 void PropBox::GenerateProp(E_PropType type) {
   App::PropCtrl().GeneratePropByBox(type, transform().position(), *spriteAtlasProp);
-  Dwindle(kLingerTime);
-  StartRoutine(DestroySelf(kLingerTime));
+  Dwindle(kTakeOffTime);
+  StartRoutine(DestroySelf(kTakeOffTime));
 }
 
 Routine PropBox::DestroySelf(float dt) {

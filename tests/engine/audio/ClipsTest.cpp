@@ -11,7 +11,7 @@ using testing::AllOf;
 using testing::Gt;
 using testing::Lt;
 
-constexpr std::size_t kRate = 44100;
+constexpr std::size_t kClipRate = 44100;
 using Samples = std::vector<float>;
 
 /// The channels of a clip as the build made it.
@@ -19,7 +19,7 @@ std::vector<Samples> Channels(const std::string& path) {
   const AudioClip* clip = AudioClip::Load(path);
   if (!clip) throw std::runtime_error("no clip " + path);
   ClipReader reader(*clip);
-  Samples room(static_cast<std::size_t>(clip->length() + 1) * kRate * reader.channels());
+  Samples room(static_cast<std::size_t>(clip->length() + 1) * kClipRate * reader.channels());
   std::vector<Samples> channels(reader.channels());
   std::size_t index = 0;
   for (const float sample : reader.Read(room)) channels[index++ % channels.size()].push_back(sample);
@@ -33,7 +33,7 @@ float Peak(std::span<const float> samples) {
 
 /// The level in decibels of each stretch of `seconds`, a quarter of that apart.
 std::vector<double> Levels(Samples samples, double seconds) {
-  const auto window = static_cast<std::size_t>(seconds * kRate);
+  const auto window = static_cast<std::size_t>(seconds * kClipRate);
   samples.resize(std::max(samples.size(), window));
   std::vector<double> energies{0}, levels;
   for (const double sample : samples) energies.push_back(energies.back() + sample * sample);
@@ -55,7 +55,7 @@ TEST_F(Clips, EffectsAreDistinctEvenlyLoudAndFreeOfClippingAndClicks) {
     EXPECT_THAT(std::ranges::max(Levels(samples, 0.15)), AllOf(Gt(-25), Lt(-15)));
     EXPECT_LT(Peak(samples), 0.85f);
     EXPECT_LT(std::abs(samples.front()) + std::abs(samples.back()), 0.001f);
-    EXPECT_GT(Peak(std::span(samples).first(std::min<std::size_t>(samples.size(), kRate / 5))), 0.01f)
+    EXPECT_GT(Peak(std::span(samples).first(std::min<std::size_t>(samples.size(), kClipRate / 5))), 0.01f)
         << "it lags behind what it stands for";
     EXPECT_TRUE(seen.insert(samples).second);
   }
@@ -63,7 +63,7 @@ TEST_F(Clips, EffectsAreDistinctEvenlyLoudAndFreeOfClippingAndClicks) {
 
 TEST_F(Clips, TheMusicIsLongSteadyAndLoopsWithoutASeam) {
   for (Samples samples : Channels("audio/bgm/bg")) {
-    ASSERT_GT(samples.size(), 45 * kRate);
+    ASSERT_GT(samples.size(), 45 * kClipRate);
     EXPECT_LT(Peak(samples), 0.5f);
     // Played across the seam, which comes to lie in the middle.
     const std::size_t seam = samples.size() / 2;
@@ -72,9 +72,10 @@ TEST_F(Clips, TheMusicIsLongSteadyAndLoopsWithoutASeam) {
 
     const auto bend = [&](std::size_t i) { return std::abs(samples[i] - 2 * samples[i - 1] + samples[i - 2]); };
     float sharpestBefore = 0;
-    for (std::size_t i = seam - kRate / 100; i < seam; ++i) sharpestBefore = std::max(sharpestBefore, bend(i));
+    for (std::size_t i = seam - kClipRate / 100; i < seam; ++i) sharpestBefore = std::max(sharpestBefore, bend(i));
     EXPECT_LT(bend(seam), 2 * sharpestBefore);
-    EXPECT_GT(Peak(std::span(samples).subspan(seam - kRate / 100, kRate / 100)), 0.01f) << "the end has died away";
+    EXPECT_GT(Peak(std::span(samples).subspan(seam - kClipRate / 100, kClipRate / 100)), 0.01f)
+        << "the end has died away";
   }
 }
 

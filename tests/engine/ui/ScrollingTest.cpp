@@ -12,7 +12,7 @@ namespace {
 
 using namespace engine;
 
-constexpr Vec2 kMiddle{540, 960};
+constexpr Vec2 kViewMiddle{540, 960};
 
 /// Names each item after the entry it shows.
 class Rows final : public Object {
@@ -59,15 +59,15 @@ TEST_F(Scrolling, ADragTakesThePressFromAButtonButATremblingTapDoesNot) {
   int clicks = 0;
   Button& button = *Find("item").Get<Button>();
   button.onClick.Add({kNoOwner, [&] { ++clicks; }});
-  finger.Drag(kMiddle, kMiddle + Vec2{0, 10});
+  finger.Drag(kViewMiddle, kViewMiddle + Vec2{0, 10});
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(Scrolled(), 0);
 
-  finger.Down(kMiddle);
-  finger.Move(kMiddle + Vec2{30, 100});
+  finger.Down(kViewMiddle);
+  finger.Move(kViewMiddle + Vec2{30, 100});
   EXPECT_FALSE(button.isPressed());
   Wait(1);
-  finger.Up(kMiddle + Vec2{30, 100});
+  finger.Up(kViewMiddle + Vec2{30, 100});
   Wait(1);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(Find("content").transform().anchoredPosition(), Vec2(0, 100));
@@ -75,15 +75,15 @@ TEST_F(Scrolling, ADragTakesThePressFromAButtonButATremblingTapDoesNot) {
 
 TEST_F(Scrolling, AFlingGlidesOnUntilItIsTouchedOrComesToRest) {
   ScrollView& view = BuildView();
-  finger.Drag(kMiddle, kMiddle + Vec2{0, 250});
+  finger.Drag(kViewMiddle, kViewMiddle + Vec2{0, 250});
   Wait(0.2f);
-  finger.Down(kMiddle);
+  finger.Down(kViewMiddle);
   const float caughtAt = Scrolled();
   EXPECT_GT(caughtAt, 400);
   Wait(0.5f);
   EXPECT_EQ(Scrolled(), caughtAt);
 
-  finger.Drag(kMiddle, kMiddle + Vec2{0, 900}, 3);
+  finger.Drag(kViewMiddle, kViewMiddle + Vec2{0, 900}, 3);
   Wait(4);
   EXPECT_EQ(Scrolled(), 2400);
   EXPECT_EQ(view.verticalNormalizedPosition(), 0);
@@ -93,7 +93,7 @@ TEST_F(Scrolling, AFlingGlidesOnUntilItIsTouchedOrComesToRest) {
 TEST_F(Scrolling, APullPastTheEndGivesWayAndSpringsBack) {
   for (const float height : {3000.0f, 400.0f}) {
     BuildView({}, height);
-    finger.Drag(kMiddle, kMiddle - Vec2{0, 400});
+    finger.Drag(kViewMiddle, kViewMiddle - Vec2{0, 400});
     EXPECT_THAT(Scrolled(), testing::AllOf(testing::Lt(-80), testing::Gt(-250)));
     Wait(1.5f);
     EXPECT_EQ(Scrolled(), 0);
@@ -104,10 +104,10 @@ TEST_F(Scrolling, APullPastTheEndGivesWayAndSpringsBack) {
 TEST_F(Scrolling, TheWheelMovesByNotchesAndStopsAtTheEnd) {
   ScrollView& view = BuildView();
   view.setVerticalNormalizedPosition(0.75f);
-  finger.Scroll(kMiddle, -2);
+  finger.Scroll(kViewMiddle, -2);
   Wait(1);
   EXPECT_NEAR(Scrolled(), 600 + 360, 0.01);
-  finger.Scroll(kMiddle, 50);
+  finger.Scroll(kViewMiddle, 50);
   Wait(0.1f);
   EXPECT_EQ(Scrolled(), 0);
 }

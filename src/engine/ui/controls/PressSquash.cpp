@@ -15,8 +15,8 @@ constexpr float kPressDepth = 0.6f;     // reached at once, so that the briefest
 constexpr float kStiffness = 900;
 constexpr float kDamping = 20;
 constexpr float kLongestStep = 1 / 240.0f;  // seconds; keeps the spring stable in a slow frame
-constexpr float kRestDepth = 0.01f;
-constexpr float kRestSpeed = 0.3f;
+constexpr float kStillDepth = 0.01f;
+constexpr float kStillSpeed = 0.3f;
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void PressSquash::Spring::Advance(float seconds) {
 }
 
 bool PressSquash::Spring::isAtRest() const {
-  return !isPressed && std::abs(depth) < kRestDepth && std::abs(speed) < kRestSpeed;
+  return !isPressed && std::abs(depth) < kStillDepth && std::abs(speed) < kStillSpeed;
 }
 
 void PressSquash::Spring::Lay() {
