@@ -15,7 +15,7 @@ using namespace engine;
 using namespace RBSDKWrapper;
 using namespace testing;
 
-constexpr int kLevels = 3;
+constexpr int kLevelsPerMode = 3;
 constexpr float kFlightTime = 3;
 
 struct Mode {
@@ -79,7 +79,7 @@ class RedBagJourney : public GameTest, public WithParamInterface<Mode> {
 
 TEST_P(RedBagJourney, ThreeLevelsPayWhatTheLedgerHolds) {
   Launch();
-  for (int level = 1; level <= kLevels; ++level) {
+  for (int level = 1; level <= kLevelsPerMode; ++level) {
     SCOPED_TRACE(level);
     PlayUntil("the stars", [] { return Seen("UIPassLvPopUp/btnNext") != nullptr; });
     PlayUntil("the next level", [] { return !Seen("UIPassLvPopUp"); });
@@ -88,7 +88,7 @@ TEST_P(RedBagJourney, ThreeLevelsPayWhatTheLedgerHolds) {
   bot.ReachBoard();
   Wait(kFlightTime);
   ExpectBalancesToMatchTheLedger();
-  EXPECT_THAT(payouts, HasCash() ? Matcher<int>(Ge(kLevels)) : Eq(0));
+  EXPECT_THAT(payouts, HasCash() ? Matcher<int>(Ge(kLevelsPerMode)) : Eq(0));
   EXPECT_EQ(hasMetLuckTip, GetParam().hasServer);
   EXPECT_FALSE(RBCtrl::I()->passLvPopUpState || RBCtrl::I()->passLvPopUpRedBagState);
   EXPECT_FALSE(FRBManagerServer::I().IsRequestRedPacketReward());

@@ -13,12 +13,8 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view kFlyItemPool = "uiFRBFlyItem";
-constexpr int kFewestCoins = 6;
-constexpr int kMostCoins = 9;
-constexpr float kNearestBurst = 80;
-constexpr float kFarthestBurst = 200;
-constexpr float kFlightTime = 1;
+constexpr RewardController::Shower kRedPacketShower{
+    .pool = "uiFRBFlyItem", .cacheLimit = 1, .fewestCoins = 6, .mostCoins = 9, .nearestBurst = 80};
 
 }  // namespace
 
@@ -30,7 +26,7 @@ void FRBCtrl::OnEnable() {
   if (!RBCtrl::I() || !RBCtrl::I()->isListening()) Listen();
 }
 
-void FRBCtrl::OnStart() { CreatePool(kFlyItemPool); }
+void FRBCtrl::OnStart() { CreatePool(kRedPacketShower.pool); }
 
 void FRBCtrl::PayVideo() {
   const FRBManagerServer& server = FRBManagerServer::I();
@@ -42,14 +38,12 @@ void FRBCtrl::PayVideo() {
 
 void FRBCtrl::FlyItem(Vec3 posBegin, Vec3 posEnd, SceneObject* parent, const Sprite* sprite,
                       UIRBFlyItem::SpawnType spawnType) {
-  UIRBFlyItem* emitter = TakeEmitter(kFlyItemPool, 1, parent);
+  UIRBFlyItem* emitter = TakeEmitter(kRedPacketShower, parent);
   if (!emitter) return;
   emitter->spawnType = spawnType;
-  emitter->radiusMin = kNearestBurst;
-  emitter->radiusMax = kFarthestBurst;
   emitter->onActEnd = {this, [](SceneObject&) { RBEventManager::Dispatcher(RBEvents::RB_Refresh); }};
   emitter->ShowPicture(sprite);
-  emitter->Emit(posBegin, posEnd, Random().Int(kFewestCoins, kMostCoins + 1), kFlightTime);
+  Launch(*emitter, kRedPacketShower, posBegin, posEnd);
 }
 
 }  // namespace RBSDKWrapper

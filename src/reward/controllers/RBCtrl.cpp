@@ -24,13 +24,8 @@ namespace {
 /// Before the HUD, which enters its anchors here and reads the switches that this controller refreshes.
 constexpr int kStartOrder = -10;
 
-constexpr std::string_view kFlyItemPool = "uiRBFlyItem";
-constexpr int kMostEmitters = 5;
-constexpr int kFewestCoins = 8;
-constexpr int kMostCoins = 14;
-constexpr float kNearestBurst = 50;
-constexpr float kFarthestBurst = 200;
-constexpr float kFlightTime = 1;
+constexpr RewardController::Shower kCoinShower{
+    .pool = "uiRBFlyItem", .cacheLimit = 5, .fewestCoins = 8, .mostCoins = 14, .nearestBurst = 50};
 
 constexpr float kFadeOutTime = 0.01f;
 constexpr float kFadeInTime = 0.5f;
@@ -78,7 +73,7 @@ void RBCtrl::OnEnable() {
 }
 
 void RBCtrl::OnStart() {
-  CreatePool(kFlyItemPool);
+  CreatePool(kCoinShower.pool);
   if (!RBManager::I().isOpen) return;
   RBManager::I().FristRequestWithdrawData([] { RBEventManager::Dispatcher(RBEvents::RequestWithDrawTaskState_Succ); });
 }
@@ -116,15 +111,13 @@ void RBCtrl::PayVideo() {
 
 void RBCtrl::FlyItem(Vec3 posBegin, Vec3 posEnd, SceneObject* parent, const Sprite* sprite,
                      UIRBFlyItem::SpawnType spawnType, E_FlyItemTag flyTag) {
-  UIRBFlyItem* emitter = TakeEmitter(kFlyItemPool, kMostEmitters, parent);
+  UIRBFlyItem* emitter = TakeEmitter(kCoinShower, parent);
   if (!emitter) return;
   emitter->spawnType = spawnType;
-  emitter->radiusMin = kNearestBurst;
-  emitter->radiusMax = kFarthestBurst;
   emitter->onActEnd = {this, [flyTag](SceneObject&) { RefreshBalance(flyTag); }};
   emitter->ShowPicture(sprite);
   AudioManager::Instance().Play(E_AudioType::CoinFly, 1, true);
-  emitter->Emit(posBegin, posEnd, Random().Int(kFewestCoins, kMostCoins + 1), kFlightTime);
+  Launch(*emitter, kCoinShower, posBegin, posEnd);
 }
 
 void RBCtrl::DelayShowObject(Behaviour& host, SceneObject& goTarget, float dt) {

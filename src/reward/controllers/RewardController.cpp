@@ -13,6 +13,13 @@ namespace RBSDKWrapper {
 
 using namespace engine;
 
+namespace {
+
+constexpr float kFarthestBurst = 200;
+constexpr float kFlightTime = 1;
+
+}  // namespace
+
 void RewardController::Listen() {
   mIsListening = true;
   RBEventManager::Addlistener(RBEvents::ADRBSucc, this, &RewardController::ADShow_RedBag);
@@ -67,14 +74,20 @@ void RewardController::CreatePool(std::string_view poolName) {
   poolFactory.CreatePool(poolName, 1);
 }
 
-UIRBFlyItem* RewardController::TakeEmitter(std::string_view poolName, int limit, SceneObject* parent) {
-  SceneObject* host = poolFactory.GetObjectFromPool(poolName, limit);
+UIRBFlyItem* RewardController::TakeEmitter(const Shower& shower, SceneObject* parent) {
+  SceneObject* host = poolFactory.GetObjectFromPool(shower.pool, shower.cacheLimit);
   if (!host) return nullptr;
   host->SetParent(parent, Keep::Local);
   host->transform().setLocalPosition(Vec3{0});
   const Ref emitter = host->Get<UIRBFlyItem>();
-  emitter->onFinished = {this, [this, emitter, pool = std::string(poolName)] { PutTarget(pool, emitter->object()); }};
+  emitter->onFinished = {this, [this, emitter, pool = shower.pool] { PutTarget(pool, emitter->object()); }};
+  emitter->radiusMin = shower.nearestBurst;
+  emitter->radiusMax = kFarthestBurst;
   return emitter;
+}
+
+void RewardController::Launch(UIRBFlyItem& emitter, const Shower& shower, Vec3 from, Vec3 to) {
+  emitter.Emit(from, to, Random().Int(shower.fewestCoins, shower.mostCoins + 1), kFlightTime);
 }
 
 void RewardController::PutTarget(std::string_view poolName, SceneObject& goTarget) {

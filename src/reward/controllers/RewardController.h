@@ -11,6 +11,15 @@ namespace RBSDKWrapper {
 /// What RBCtrl and FRBCtrl share: they turn red-bag events into windows, and keep a pool of coin emitters.
 class RewardController : public engine::Behaviour {
  public:
+  /// How a controller's coins fly.
+  struct Shower {
+    std::string_view pool;
+    int cacheLimit;
+    int fewestCoins;
+    int mostCoins;
+    float nearestBurst;  ///< pixels
+  };
+
   /// Hands an object back to its pool; one that has none is destroyed.
   void PutTarget(std::string_view poolName, engine::SceneObject& goTarget);
 
@@ -22,8 +31,9 @@ class RewardController : public engine::Behaviour {
   void OnDisable() override;
 
   void CreatePool(std::string_view poolName);
-  /// An emitter under `parent` that returns to its pool after one flight. `limit` is the pool's cache limit.
-  UIRBFlyItem* TakeEmitter(std::string_view poolName, int limit, engine::SceneObject* parent);
+  /// A pooled emitter under `parent`, which goes back after one flight.
+  UIRBFlyItem* TakeEmitter(const Shower& shower, engine::SceneObject* parent);
+  static void Launch(UIRBFlyItem& emitter, const Shower& shower, engine::Vec3 from, engine::Vec3 to);
 
   /// Opens the gain window with the last real or server payout, or adds that to the open window.
   static void ShowGain(bool isReal);

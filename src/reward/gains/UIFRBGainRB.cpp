@@ -13,7 +13,7 @@ using namespace RBSDKWrapper;
 
 namespace {
 
-constexpr float kCoinLift = 100;
+constexpr float kRedPacketLift = 100;
 constexpr float kShowTime = 1.7f;
 
 }  // namespace
@@ -25,7 +25,7 @@ void UIFRBGainRB::Describe(Fields<UIFRBGainRB>& fields) {
 void UIFRBGainRB::Open(int coins, bool /*isFullScreenAd_passLv*/) {
   OpenDialog();
   txtValue->setText(fmt::format("恭喜获得奖励+{}元", FRBManager::SwitchCoinsToMoney(coins)));
-  FlyCoinsToBalance(*this, kCoinLift, spRB, E_FlyItemTag::FRB);
+  FlyCoinsToBalance(*this, kRedPacketLift, spRB, E_FlyItemTag::FRB);
   FRBManagerServer::I().ClearCoinChangeData();
   StartRoutine(CloseLater());
 }

@@ -17,7 +17,7 @@ using namespace RBSDKWrapper;
 
 namespace {
 
-constexpr int kThresholdUntilKnown = 5000 * kCoinsPerYuan;
+constexpr int kServerThresholdUntilKnown = 5000 * kCoinsPerYuan;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ void FRBInfoRoot::Describe(Fields<FRBInfoRoot>& fields) {
       .Add("txtFRB", &FRBInfoRoot::txtFRB);
 }
 
-FRBInfoRoot::FRBInfoRoot() : BalanceRoot(kThresholdUntilKnown) {}
+FRBInfoRoot::FRBInfoRoot() : BalanceRoot(kServerThresholdUntilKnown) {}
 
 void FRBInfoRoot::OnStart() {
   RBCtrl::I()->trsFRedBagRoot = trsFRedBagRoot;

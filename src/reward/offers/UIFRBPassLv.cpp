@@ -17,7 +17,7 @@ using namespace RBSDKWrapper;
 
 namespace {
 
-constexpr float kCloseButtonDelay = 1;
+constexpr float kCloseDelay = 1;
 constexpr int kCoinsShownForNothing = 1000;
 constexpr float kCoinLift = 70;
 
@@ -40,7 +40,7 @@ void UIFRBPassLv::OnDisable() {
 }
 
 void UIFRBPassLv::Open() {
-  RBCtrl::DelayShowObject(*this, *goClose, kCloseButtonDelay);
+  RBCtrl::DelayShowObject(*this, *goClose, kCloseDelay);
   OpenDialog();
   coinsGain = FRBManager::I().GetPassLvCoins();
   const int shown = coinsGain == 0 ? kCoinsShownForNothing : coinsGain;
