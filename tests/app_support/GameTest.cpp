@@ -1,7 +1,6 @@
 #include "app_support/GameTest.h"
 
 #include "engine/render/Camera.h"
-#include "foundation/events/GlobalEvent.h"
 #include "foundation/pools/BhvEasyPool.h"
 #include "game/App.h"
 #include "game/fruits/FruitItemCtrl.h"
@@ -10,6 +9,7 @@
 #include "game/props/PropCtrl.h"
 #include "game/scene/NodeRecordCtrl.h"
 #include "game/themes/Theme.h"
+#include "harness/Levels.h"
 #include "reward/hub/RBManager.h"
 
 using namespace engine;
@@ -44,8 +44,7 @@ void GameTest::StartLevel(int level) {
   if (!App::EasyPoolMgr()) EnterGame();
   if (level != App::GameData().lv()) {
     bot.ReachBoard();
-    App::GameData().setLv(level);
-    DaxEvents::GlobalEvent::Dispatcher(DaxEvents::GlobalEvents::Game_Start);
+    harness::StartLevel(level);
   }
   bot.ReachBoard();
 }

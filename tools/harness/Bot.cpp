@@ -16,6 +16,7 @@
 #include "game/save/DataManager.h"
 #include "game/scene/NodeRecordCtrl.h"
 #include "game/themes/Theme.h"
+#include "harness/Levels.h"
 
 using namespace engine;
 
@@ -45,12 +46,10 @@ constexpr WayOn kWaysOn[] = {
 constexpr std::array kHandHeld{E_PropType::Position, E_PropType::Bomb_Circle, E_PropType::Rainbow, E_PropType::Knife};
 
 constexpr double kFrameSeconds = 1 / 60.0;
-constexpr int kFramesPerTurn = 40;
+constexpr int kFramesBetweenWindows = 40;
 constexpr double kPatienceSeconds = 400;
 constexpr int kTurnsBeforeProp = 4;
 
-/// Above the camera's centre by more than this, a piece is behind the counter.
-constexpr float kCounterEdge = 0.7f;
 /// A piece faster than this slips from under the finger.
 constexpr float kCatchableSpeed = 3;
 
@@ -68,10 +67,8 @@ Vec2 OnScreen(Vec3 world) { return App::NodeRecordCtrl().mainCam->WorldToScreenP
 
 bool CanTap(const SceneObject& piece) {
   const Vec3 place = piece.transform().position();
-  const Vec2 point = OnScreen(place);
-  return place.y < App::NodeRecordCtrl().mainCam->transform().position().y + kCounterEdge &&
-         glm::length(piece.Get<Body>()->velocity()) < kCatchableSpeed && Screen().safeArea().Contains(point) &&
-         !RaycastUi(point);
+  return IsInReach(place) && glm::length(piece.Get<Body>()->velocity()) < kCatchableSpeed &&
+         !RaycastUi(OnScreen(place));
 }
 
 int WorthOf(const FruitList& group) {
@@ -114,6 +111,8 @@ bool IsBoardOpen() {
 
 }  // namespace
 
+Bot::Bot(float secondsPerTurn) : framesPerTurn(static_cast<int>(std::lround(secondsPerTurn / kFrameSeconds))) {}
+
 void Bot::PlayUntil(std::string_view what, const Goal& goal) { Pursue(what, goal, Board::Play); }
 
 void Bot::LeaveWindowsUntil(std::string_view what, const Goal& goal) { Pursue(what, goal, Board::LeaveAlone); }
@@ -123,7 +122,7 @@ void Bot::ReachBoard() {
   int openFrames = 0;
   LeaveWindowsUntil("an open board", [&] {
     openFrames = IsBoardOpen() ? openFrames + 1 : 0;
-    return openFrames > kFramesPerTurn;
+    return openFrames > kFramesBetweenWindows;
   });
 }
 
@@ -150,7 +149,7 @@ void Bot::Pursue(std::string_view what, const Goal& goal, Board board) {
   const double deadline = Time().realNow() + kPatienceSeconds;
   for (int frame = 1; !goal(); ++frame) {
     if (Time().realNow() > deadline) throw Error(fmt::format("the bot did not reach {}", what));
-    const bool isTurn = frame % kFramesPerTurn == 0;
+    const bool isTurn = frame % framesPerTurn == 0;
     if (isTurn && !LeaveWindow() && board == Board::Play && IsBoardOpen()) MakeMove();
     Runtime::Current().RunFrame(kFrameSeconds);
   }
@@ -179,10 +178,11 @@ bool Bot::LeaveWindow() {
 void Bot::MakeMove() {
   if (const SceneObject* piece = BestPiece()) {
     turnsWithoutMove = 0;
+    ++mBoardTaps;
     pointer.Tap(OnScreen(piece->transform().position()));
   } else if (++turnsWithoutMove >= kTurnsBeforeProp) {
     turnsWithoutMove = 0;
-    pointer.Tap(*PropCtrl::ButtonOf(kHandHeld[propsTried++ % kHandHeld.size()]));
+    pointer.Tap(*PropCtrl::ButtonOf(kHandHeld[mPropsForWantOfMove++ % kHandHeld.size()]));
   }
 }
 

@@ -14,6 +14,10 @@ class Bot {
  public:
   using Goal = std::function<bool()>;
 
+  /// A brisk player.
+  Bot() = default;
+  explicit Bot(float secondsPerTurn);
+
   /// Leaves windows and makes moves until the goal is reached, which it asks in every frame.
   void PlayUntil(std::string_view what, const Goal& goal);
   /// The same without touching the board.
@@ -26,6 +30,9 @@ class Bot {
   /// Uses a hand-held prop and waits for its end. With none in stock it watches the video first.
   void UseProp(E_PropType type);
 
+  int boardTaps() const { return mBoardTaps; }
+  int propsForWantOfMove() const { return mPropsForWantOfMove; }
+
  private:
   enum class Board { Play, LeaveAlone };
 
@@ -34,8 +41,10 @@ class Bot {
   void MakeMove();
 
   engine::ScriptedPointer pointer;
+  int framesPerTurn = 40;
   int turnsWithoutMove = 0;
-  int propsTried = 0;
+  int mBoardTaps = 0;
+  int mPropsForWantOfMove = 0;
 };
 
 }  // namespace harness

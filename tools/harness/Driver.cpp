@@ -12,11 +12,10 @@
 #include "engine/reflect/Codec.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
-#include "foundation/events/GlobalEvent.h"
 #include "game/App.h"
 #include "game/level/GameCtrl.h"
 #include "game/level/GameData.h"
-#include "game/scene/NodeRecordCtrl.h"
+#include "harness/Levels.h"
 #include "harness/SceneReport.h"
 #include "harness/Windows.h"
 #include "sandbox/Sandbox.h"
@@ -89,12 +88,7 @@ void StateCommand(Arguments&, Json& answer) {
   }
 }
 
-void LevelCommand(Arguments& arguments, Json&) {
-  const int level = arguments.Int();
-  if (!App::NodeRecordCtrl().trsUIGame) throw Error("the game scene is not running");
-  App::GameData().setLv(level);
-  DaxEvents::GlobalEvent::Dispatcher(DaxEvents::GlobalEvents::Game_Start);
-}
+void LevelCommand(Arguments& arguments, Json&) { StartLevel(arguments.Int()); }
 
 }  // namespace
 

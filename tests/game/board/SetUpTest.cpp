@@ -1,14 +1,13 @@
 #include "app_support/GameTest.h"
 #include "engine/render/Camera.h"
-#include "foundation/events/GlobalEvent.h"
 #include "game/App.h"
 #include "game/barriers/BarrierItemCtrl.h"
 #include "game/fruits/FruitItemCtrl.h"
 #include "game/level/GameCtrl.h"
-#include "game/level/GameData.h"
 #include "game/save/DataManager.h"
 #include "game/scene/NodeRecordCtrl.h"
 #include "game/themes/Theme.h"
+#include "harness/Levels.h"
 #include "widgets/sprites/BhvAtlasFrame.h"
 
 namespace {
@@ -29,11 +28,6 @@ class LevelSetUp : public GameTest {
     WriteResource("tables/CSVLevel.csv",
                   fmt::format("id,themeId,juiceInfo,fruits,magicBottle\n\n0,1,501_9,501_1,\n{}", rows));
     EnterGame();
-  }
-
-  static void Begin(int level) {
-    App::GameData().setLv(level);
-    DaxEvents::GlobalEvent::Dispatcher(DaxEvents::GlobalEvents::Game_Start);
   }
 };
 
@@ -56,12 +50,12 @@ TEST_F(LevelSetUp, ABadRowIsReportedWithItsLevelAndCellAndHarmsNeitherTheSaveNor
 
   int level = 0;
   for (const auto& bad : cases) {
-    Begin(++level);
+    harness::StartLevel(++level);
     Wait(0.3f);
     EXPECT_THAT(TakeFaults(), ElementsAre(AllOf(HasSubstr(fmt::format("level {}", level)), HasSubstr(bad.cell))));
   }
   EXPECT_EQ(App::DataManager().Lv(), 0);
-  Begin(0);
+  harness::StartLevel(0);
   bot.PassLevel();
 }
 
@@ -69,7 +63,7 @@ TEST_F(LevelSetUp, ALevelWithoutARowIsPlayedFromTheEditorsThemeOfItsNumber) {
   WriteResource("templates/editor/theme_150.xml", R"(<object name="own" include="themes/Base">
       <Theme juiceInfo="301_7,101_3" fruits="301_1" juicer="301_2" initFruitNum="44"/></object>)");
   EnterWithRows("");
-  Begin(150);
+  harness::StartLevel(150);
   Wait(1);
   EXPECT_EQ(App::GameCtrl().GetTaskInfoByTypeId(kLemon).needNum, 7);
   EXPECT_THAT(App::FruitItemCtrl().GetTargetGroupByType(kLemon), SizeIs(40));
@@ -82,7 +76,7 @@ TEST_F(LevelSetUp, ANewLevelInheritsNothingOfAFillOrAClearingAndBringsAnotherCus
   EnterWithRows("1,1,301_9,301_1,\n");
   bot.PlayUntil("a tap", [] { return Score() > 0; });
   for (int i = 0; i < 2; ++i) {
-    Begin(1);
+    harness::StartLevel(1);
     Wait(0.3f);
   }
   Wait(6);
@@ -106,7 +100,7 @@ TEST_F(LevelSetUp, TheViewFollowsTheFruitsDownThroughEveryBreachedRowInWhateverO
         <object name="lower" include="barriers/IceRow" position="0,-13"><BarrierGroup isLastPoint="true"/></object>
       </object></object>)");
   EnterWithRows("1,900,501_99,501_1,\n");
-  Begin(1);
+  harness::StartLevel(1);
   Wait(3);
   EXPECT_EQ(CameraY(), 0);
 
@@ -117,7 +111,7 @@ TEST_F(LevelSetUp, TheViewFollowsTheFruitsDownThroughEveryBreachedRowInWhateverO
   EXPECT_THAT(App::BarrierItemCtrl().GetAllBarrierFragileItem(), IsEmpty());
   EXPECT_FLOAT_EQ(CameraY(), -15);
   EXPECT_FLOAT_EQ(App::NodeRecordCtrl().cupRoot->transform().position().y, -15);
-  Begin(0);
+  harness::StartLevel(0);
   EXPECT_EQ(CameraY(), 0);
 }
 
