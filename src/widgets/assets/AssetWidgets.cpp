@@ -1,8 +1,0 @@
-#include "widgets/assets/AssetWidgets.h"
-
-#include "engine/reflect/TypeRegistry.h"
-#include "widgets/assets/DataLists.h"
-
-void RegisterAssetWidgets(engine::TypeRegistry& types) {
-  types.Add<ColorArray, PositionArray, ScriptableObjectList, ScriptableSpriteList>();
-}

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace engine {
-class TypeRegistry;
-}
-
-void RegisterAssetWidgets(engine::TypeRegistry& types);

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace engine {
-class TypeRegistry;
-}
-
-void RegisterTimerWidgets(engine::TypeRegistry& types);
