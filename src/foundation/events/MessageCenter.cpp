@@ -59,7 +59,7 @@ float EventData::CorventToFloat(int id) const { return static_cast<float>(AsNumb
 
 bool EventData::CorventToBool(int id) const {
   const Param& param = GetObject(id);
-  if (const auto* text = std::get_if<std::string>(&param)) return ToLower(Trim(*text)) == "true";
+  if (const auto* text = std::get_if<std::string>(&param)) return ToLower(engine::Trim(*text)) == "true";
   return AsNumber(param) != 0;
 }
 

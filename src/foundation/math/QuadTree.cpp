@@ -1,6 +1,7 @@
 #include "foundation/math/QuadTree.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/render/DebugLines.h"
 
 using namespace engine;
 
@@ -22,13 +23,10 @@ class QuadTree::QuadTreePool {
   }
 
   std::unique_ptr<QuadTree> GetQuadTree(Rect bounds, const QuadTree& parent) {
-    if (spares.empty()) spares.push_back(std::make_unique<QuadTree>(bounds));
+    if (spares.empty()) return std::make_unique<QuadTree>(bounds, parent);
     std::unique_ptr<QuadTree> node = std::move(spares.back());
     spares.pop_back();
-    node->mBounds = bounds;
-    node->maxBodiesPerNode = parent.maxBodiesPerNode;
-    node->maxLevel = parent.maxLevel;
-    node->mCurLevel = parent.mCurLevel + 1;
+    node->PlaceBelow(parent, bounds);
     return node;
   }
 
@@ -47,6 +45,13 @@ void QuadTree::AddBody(IQuadTreeBody& body) {
   QuadTree& leaf = GetLowestChild(body.Position());
   leaf.bodies.push_back(&body);
   if (std::ssize(leaf.bodies) > maxBodiesPerNode && leaf.mCurLevel < maxLevel) leaf.Split();
+}
+
+void QuadTree::PlaceBelow(const QuadTree& parent, Rect bounds) {
+  mBounds = bounds;
+  maxBodiesPerNode = parent.maxBodiesPerNode;
+  maxLevel = parent.maxLevel;
+  mCurLevel = parent.mCurLevel + 1;
 }
 
 void QuadTree::Split() {
@@ -109,13 +114,13 @@ bool QuadTree::ContainsCircle(Vec2 center, float radius) const {
   return glm::distance(center, glm::clamp(center, mBounds.min, mBounds.max)) <= radius;
 }
 
-void QuadTree::DrawGizmos(const DrawLine& drawLine) const {
+void QuadTree::DrawGizmos() const {
   for (const auto& child : children) {
-    if (child) child->DrawGizmos(drawLine);
+    if (child) child->DrawGizmos();
   }
   const auto corner = [this](std::size_t index) {
     const Vec2 point = mBounds.min + kCorners[index % kCorners.size()] * mBounds.size();
     return Vec3{point.x, kGizmoHeight, point.y};
   };
-  for (std::size_t i = 0; i < kCorners.size(); ++i) drawLine(corner(i), corner(i + 1), kGizmoColor);
+  for (std::size_t i = 0; i < kCorners.size(); ++i) DebugLines::DrawLine(corner(i), corner(i + 1), kGizmoColor);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +27,8 @@ class QuadTree {
   explicit QuadTree(engine::Rect bounds, int maxBodiesPerNode = kDefaultMaxBodiesPerNode,
                     int maxLevel = kDefaultMaxLevel)
       : mBounds(bounds), maxBodiesPerNode(maxBodiesPerNode), maxLevel(maxLevel) {}
+  /// A node one level below `parent`, with its limits.
+  QuadTree(engine::Rect bounds, const QuadTree& parent) { PlaceBelow(parent, bounds); }
 
   void AddBody(IQuadTreeBody& body);
   /// Forgets every body, and keeps the nodes below for the next tree.
@@ -46,14 +47,16 @@ class QuadTree {
   const Bodies& GetBodies(const engine::Rect& rect);
   /// The same, appended to the caller's list.
   void GetBodies(engine::Vec2 point, float radius, Bodies& found) const;
+  void GetBodies(engine::Vec3 point, float radius, Bodies& found) const {
+    GetBodies(engine::Vec2{point.x, point.z}, radius, found);
+  }
   void GetBodies(const engine::Rect& rect, Bodies& found) const;
 
   bool ContainsCircle(engine::Vec2 center, float radius) const;
   bool ContainsRect(const engine::Rect& rect) const { return mBounds.Overlaps(rect); }
 
-  /// Outlines every node, children first, just above the ground.
-  using DrawLine = std::function<void(engine::Vec3 from, engine::Vec3 to, engine::Color color)>;
-  void DrawGizmos(const DrawLine& drawLine) const;
+  /// Outlines every node in debug lines for one frame, children first, just above the ground.
+  void DrawGizmos() const;
 
   const engine::Rect& bounds() const { return mBounds; }
   int curLevel() const { return mCurLevel; }
@@ -62,6 +65,7 @@ class QuadTree {
   class QuadTreePool;
 
   bool isLeaf() const { return !children.front(); }
+  void PlaceBelow(const QuadTree& parent, engine::Rect bounds);
   void Split();
   template <class Touches>
   void Collect(const Touches& touches, Bodies& found) const;

@@ -3,7 +3,6 @@
 namespace DaxUtils::StringExtentions {
 namespace {
 
-constexpr std::string_view kWhiteSpace = " \t\r\n";
 constexpr int kCaseDistance = 'a' - 'A';
 
 }  // namespace
@@ -20,12 +19,6 @@ std::string ToFirstCharUpper(std::string_view s) {
   std::string text = ToLower(s);
   if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] -= kCaseDistance;
   return text;
-}
-
-std::string_view Trim(std::string_view s) {
-  const std::size_t first = s.find_first_not_of(kWhiteSpace);
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(kWhiteSpace) - first + 1);
 }
 
 std::vector<std::string> Split(std::string_view s, char separator) {

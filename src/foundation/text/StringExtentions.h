@@ -6,14 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Strings.h"
+
 namespace DaxUtils::StringExtentions {
 
 /// Only ASCII letters change.
 std::string ToLower(std::string_view s);
 /// "hELLO" as "Hello".
 std::string ToFirstCharUpper(std::string_view s);
-/// Without the white space at both ends.
-std::string_view Trim(std::string_view s);
 
 /// The parts between separators, the empty ones included; an empty text is one empty part.
 std::vector<std::string> Split(std::string_view s, char separator);
@@ -25,7 +25,7 @@ std::vector<std::vector<std::string>> SplitTwice(std::string_view s, char split1
 /// The number that is the whole text, but for white space around it; nothing when it is none or is out of range.
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view s) {
-  s = Trim(s);
+  s = engine::Trim(s);
   if (s.starts_with('+') && !s.starts_with("+-")) s.remove_prefix(1);
   Number number{};
   const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), number);

@@ -21,8 +21,10 @@ void FeedbackTween::Describe(Fields<FeedbackTween>& fields) {
 }
 
 void FeedbackTween::RunTween() {
-  if (!isTween()) running = Start(animated()).Id(*this);
+  if (!isTween()) running = Start(animated()).Id(tweenId());
 }
+
+void FeedbackTween::OnDisable() { tween::Kill(object()); }
 
 Tween FeedbackTween::Start(SceneObject& target) const {
   switch (tweenType) {

@@ -3,10 +3,16 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/TweenHandle.h"
 
-/// Plays one of five short animations that answer a press. A subclass says on what.
+/// Plays one of five short animations that answer a press. A subclass may say on what, and how hard.
 class FeedbackTween : public engine::Behaviour {
  public:
-  enum class TweenType { PunchScale, PunchRotate, FadeInOut, FadeWave, JellyBounce };
+  enum class TweenType {
+    PunchScale,
+    PunchRotate,
+    FadeInOut,    ///< its graphic dips and comes back
+    FadeWave,     ///< grows from nothing, while its graphic comes and goes
+    JellyBounce,  ///< squashes, stretches and settles
+  };
 
   static void Describe(engine::Fields<FeedbackTween>& fields);
 
@@ -18,17 +24,17 @@ class FeedbackTween : public engine::Behaviour {
   float power = 1;
   TweenType tweenType = TweenType::PunchScale;
 
- protected:
+ private:
   static constexpr float kGentlePunch = 0.1f;
 
-  engine::Tween running;
-
- private:
   virtual engine::SceneObject& animated() const { return object(); }
   /// How far PunchScale swings at a power of 1.
   virtual float punchSize() const { return kGentlePunch; }
+  /// Disabling ends the tweens whose id is the object.
+  virtual const engine::Object& tweenId() const { return object(); }
 
   void OnStart() override { _scale = transform().localScale(); }
+  void OnDisable() override;
 
   engine::Tween Start(engine::SceneObject& target) const;
   engine::Tween Punch(engine::SceneObject& target, float size) const;
@@ -36,4 +42,5 @@ class FeedbackTween : public engine::Behaviour {
   engine::Tween Jelly(engine::SceneObject& target) const;
 
   engine::Vec3 _scale{1};
+  engine::Tween running;
 };

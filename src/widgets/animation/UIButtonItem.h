@@ -13,5 +13,5 @@ class UIButtonItem final : public FeedbackTween {
  private:
   engine::SceneObject& animated() const override { return trsTarget ? *trsTarget : object(); }
   float punchSize() const override { return 0.3f; }
-  void OnDisable() override;
+  const engine::Object& tweenId() const override { return *this; }
 };

@@ -1,3 +1,4 @@
+#include "engine/render/DebugLines.h"
 #include "foundation/FoundationTest.h"
 #include "foundation/math/ArrayTool.h"
 #include "foundation/math/Math3d.h"
@@ -95,9 +96,9 @@ TEST_F(MathTools, ACrowdedLeafSplitsDownToTheLevelLimit) {
   for (Dot& dot : dots | std::views::drop(6)) tree.AddBody(dot);
   EXPECT_EQ(tree.GetLowestChild({1, 1}).curLevel(), 6);
   EXPECT_EQ(tree.GetQuadrant({40, 32})->bounds(), (Rect{{32, 0}, {64, 32}}));
-  int lines = 0;
-  tree.DrawGizmos([&lines](Vec3, Vec3, Color) { ++lines; });
-  EXPECT_EQ(lines, 4 * (1 + 6 * 4));
+  const auto& debug = SceneObject::Create("debug").Add<DebugLines>();
+  tree.DrawGizmos();
+  EXPECT_EQ(debug.lines().size(), 4 * (1 + 6 * 4));
   tree.Clear();
   EXPECT_THAT(tree.GetBodies(tree.bounds()), IsEmpty());
 }
