@@ -3,9 +3,12 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "foundation/events/GlobalEventListener.h"
 #include "foundation/flow/GameManager.h"
+#include "foundation/flow/ModelDataManager.h"
+#include "foundation/flow/ResourcesManager.h"
 #include "foundation/pools/EffectManager.h"
-#include "foundation/pools/Pool.h"
+#include "foundation/pools/PoolManager.h"
 #include "foundation/queue/CoroutineQueue.h"
+#include "foundation/sound/AudioManager.h"
 #include "foundation/sound/AudioSourceCtrl.h"
 #include "foundation/time/FPSWatcher.h"
 #include "foundation/web/C_WebRequest.h"
@@ -13,7 +16,8 @@
 #include "foundation/windows/UIManager.h"
 
 void RegisterFoundationTypes(engine::TypeRegistry& types) {
-  types.Add<BhvEasyPool, BhvParticlesCtrl, EffectManager, DaxUtils::PoolObject>();
-  types.Add<UIManager, GameManager, DaxUtils::CoroutineQueue, DaxEvents::GlobalEventListener>();
-  types.Add<AudioSourceCtrl, FPSWatcher, DaxUtils::C_WebRequest, DaxUtils::DownloadManager>();
+  using namespace DaxUtils;
+  types.Add<BhvEasyPool, BhvParticlesCtrl, EffectManager, PoolManager, PoolObject>();
+  types.Add<UIManager, CoroutineQueue, DaxEvents::GlobalEventListener, AudioManager, AudioSourceCtrl>();
+  types.Add<GameManager, ModelDataManager, ResourcesManager, FPSWatcher, C_WebRequest, DownloadManager>();
 }

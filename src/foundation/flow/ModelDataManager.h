@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/reflect/Fields.h"
+#include "engine/scene/Component.h"
 
 /// A model that ModelDataManager can keep. Whoever makes it calls Init.
 class IModelData {
@@ -14,8 +15,9 @@ class IModelData {
   virtual void Init() = 0;
 };
 
-/// The runtime's models by key. An empty key stands for the full name of the model's type.
-class ModelDataManager {
+/// The runtime's models by key. An empty key stands for the full name of the model's type. A scene may carry
+/// one, which holds nothing itself.
+class ModelDataManager final : public engine::Component {
  public:
   /// Keeps the model, or a new one when none is given. A key that is taken keeps its model, with a warning.
   template <std::derived_from<IModelData> T>

@@ -44,7 +44,7 @@ void UIBhvAmnItem::Describe(Fields<UIBhvAmnItem>& fields) {
       .Add("from", &UIBhvAmnItem::from)
       .Add("to", &UIBhvAmnItem::to)
       .Add("joinType", &UIBhvAmnItem::joinType)
-      .Add("ease", &UIBhvAmnItem::ease, "not applied: every step eases out-quad")
+      .Add("ease", &UIBhvAmnItem::ease, "has no effect: every step eases out-quad")
       .Add("runTime", &UIBhvAmnItem::runTime)
       .Add("priority", &UIBhvAmnItem::priority);
 }

@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kSnapGap = 0.01f;
 
-// A second.
+// Per second.
 constexpr float kTrailRate = 2;
 constexpr float kPulses = 2;
 constexpr float kCalmingRate = 10;

@@ -5,7 +5,7 @@
 using namespace engine;
 
 void UIToggle::HandleState::Describe(Fields<HandleState>& fields) {
-  fields.Add("color", &HandleState::color, "not applied")
+  fields.Add("color", &HandleState::color, "has no effect")
       .Add("sprite", &HandleState::sprite)
       .Add("position", &HandleState::position);
 }

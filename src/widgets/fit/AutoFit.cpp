@@ -28,8 +28,9 @@ void CameraAutoFit::Resize() {
 }
 
 void CanvasAutoFit::Resize() {
-  if (Canvas* canvas = object().Get<Canvas>())
+  if (Canvas* canvas = object().Get<Canvas>()) {
     canvas->setMatchWidthOrHeight(Screen().aspect() > kReferenceAspect ? 1 : 0);
+  }
 }
 
 void FullAutoFit::Resize() {

@@ -12,7 +12,7 @@ constexpr float kDegreesPerPixel = 0.2f;
 constexpr float kMostDegreesInAFrame = 15;
 constexpr float kWidestZoom = 2;
 
-// A second.
+// Per second.
 constexpr float kZoomRate = 14;
 constexpr float kGlideRate = 8;
 

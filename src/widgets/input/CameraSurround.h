@@ -28,7 +28,7 @@ class CameraSurround final : public engine::Behaviour {
   bool enableDragV = true;
   bool enableDragH = true;
   bool enableScroll = true;
-  /// These two are kept, and without effect.
+  /// These two have no effect.
   float dragSpeed = 1;
   float scrollSpeed = 1;
 

@@ -16,7 +16,7 @@ class UIMobileInput final : public engine::Behaviour {
   /// Keeps its last value when the joystick is let go.
   static engine::Vec2 MoveDirection() { return reading().moveDirection; }
   static bool IsAccelerate() { return reading().isAccelerate; }
-  /// Kept for those who steer by this, and without effect here.
+  /// For those who steer by this; it has no effect here.
   static bool& autoLockInRange() { return reading().autoLockInRange; }
 
  private:

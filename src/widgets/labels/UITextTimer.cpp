@@ -9,7 +9,7 @@ using namespace engine;
 
 void UITextTimer::Describe(Fields<UITextTimer>& fields) {
   fields.Add("textLabel", &UITextTimer::textLabel)
-      .Add("finishLabelString", &UITextTimer::finishLabelString, "kept, not shown")
+      .Add("finishLabelString", &UITextTimer::finishLabelString, "never shown")
       .Add("timeType", &UITextTimer::timeType)
       .Add("timerTag", &UITextTimer::timerTag)
       .Add("timer", &UITextTimer::timer)

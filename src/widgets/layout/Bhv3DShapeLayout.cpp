@@ -126,6 +126,10 @@ void Bhv3DShapeLayout::ApplySettings() {
 void Bhv3DShapeLayout::UpdateLayout() {
   for (int i = 0; i < object().childCount(); ++i) {
     Transform& child = object().Child(i)->transform();
-    i < std::ssize(_sortPosition) ? child.setLocalPosition(_sortPosition[i]) : child.setPosition(kOutOfSight);
+    if (i < std::ssize(_sortPosition)) {
+ child.setLocalPosition(_sortPosition[i]);
+} else {
+child.setPosition(kOutOfSight);
+}
   }
 }

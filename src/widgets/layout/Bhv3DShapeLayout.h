@@ -18,7 +18,7 @@ class Bhv3DShapeLayout final : public engine::Component {
 
     int bottomCount = 0;
     float bottomRadius = 0;
-    float bottomSpin = 0;  ///< kept, and without effect
+    float bottomSpin = 0;  ///< has no effect
     int offsetCount = 0;   ///< how many fewer each layer up holds
     /// How much narrower each smaller size of layer is, and by how many degrees its ring is turned.
     float offsetRadius = 0;

@@ -30,7 +30,7 @@ class BhvHexLayout final : public engine::Component {
 
   int width = 3;
   float innerRadius = 2;
-  /// Kept, and without effect.
+  /// Has no effect.
   float outerRadius = 1.5f;
   /// Rings, the centre counting as one.
   int boardRadius = 2;

@@ -3,7 +3,7 @@
 using namespace engine;
 
 void UIDisplayList::Describe(Fields<UIDisplayList>& fields) {
-  fields.Add("indexList", &UIDisplayList::_indexList, "kept, and without effect")
+  fields.Add("indexList", &UIDisplayList::_indexList, "has no effect")
       .Method("SetDisplay", static_cast<void (UIDisplayList::*)(const std::string&)>(&UIDisplayList::SetDisplay))
       .Method("SetDisplayIndex", static_cast<void (UIDisplayList::*)(int)>(&UIDisplayList::SetDisplay));
 }

@@ -72,6 +72,10 @@ void BhvTrackTo::Fly() {
   const Quat rotation = transform().rotation();
   const Vec3 before = rotation * (mode2d ? kUp : kForward);
   const Vec3 heading = Between(before, way, rotation * (mode2d ? kForward : kUp), share) * before;
-  mode2d ? transform().setRotation(Between(kUp, heading, kForward)) : Face(transform(), heading);
+  if (mode2d) {
+transform().setRotation(Between(kUp, heading, kForward));
+} else {
+Face(transform(), heading);
+}
   transform().setPosition(transform().position() + heading * speed * Time().delta());
 }

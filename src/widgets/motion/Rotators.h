@@ -56,7 +56,7 @@ class BhvAngleClamp final : public engine::Behaviour {
   struct ClampData {
     static void Describe(engine::Fields<ClampData>& fields);
 
-    bool enable = true;  ///< kept, and without effect: every entry clamps
+    bool enable = true;  ///< has no effect: every entry clamps
     ClampAxis axis = ClampAxis::Y;
     /// From -180 to 180. The start wins where they cross.
     float clampStart = 0;

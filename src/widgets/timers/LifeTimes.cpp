@@ -27,7 +27,8 @@ void BhvLifeTime::Describe(Fields<BhvLifeTime>& fields) {
 
 void BhvLifeTime::EndLife() {
   onLifeTimeEnd.Invoke();
-  destoryMode == DestoryMode::Hide ? object().SetActive(false) : object().Destroy();
+  if (destoryMode == DestoryMode::Hide) return object().SetActive(false);
+  object().Destroy();
 }
 
 void BhvEasyRecycle::Describe(Fields<BhvEasyRecycle>& fields) {
@@ -40,6 +41,6 @@ void BhvEasyRecycle::ResetLifeTime(float timer) {
 }
 
 void BhvEasyRecycle::EndLife() {
-  auto* pool = object().GetInParents<BhvEasyPool>();
-  pool ? pool->Put(&object()) : object().Destroy();
+  if (auto* pool = object().GetInParents<BhvEasyPool>()) return pool->Put(&object());
+  object().Destroy();
 }

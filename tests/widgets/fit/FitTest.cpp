@@ -36,7 +36,10 @@ TEST_F(Fit, EverythingIsFittedToTheScreenThatItComesUpOn) {
     const Transform& safe = Place<UISafeArea>("<UISafeArea/>", R"(anchor="stretch" inset="9")").transform();
     EXPECT_EQ(Vec2(safe.offsetMin().y, safe.offsetMax().y), expected.insets);
     const Canvas& fitted = *Build("<object><Canvas/><CanvasAutoFit/></object>").Get<Canvas>();
+    const Transform& lowered = Place<FitDropWater>("<FitDropWater/>", R"(anchor="stretch" inset="9")").transform();
     Step();
+    EXPECT_EQ(lowered.offsetMin(), Vec2{0});
+    EXPECT_EQ(lowered.offsetMax(), Vec2{0}) << "all of this screen is safe";
     EXPECT_EQ(fitted.matchWidthOrHeight(), expected.match);
   }
 }
