@@ -81,19 +81,25 @@
 void RegisterWidgetTypes(engine::TypeRegistry& types) {
   using namespace Dax::DragRaycast;
   // One call for each folder.
-  types.Add<DelayActAnimator, PresetTween, TimeTrigger, UIAmnScale, UIBhvAmn, UIButtonItem, UIGroupAnimate, UIGroupFade, UIHorseRaceLamp, UIImageFlyTo>();
+  types.Add<DelayActAnimator, PresetTween, TimeTrigger, UIAmnScale, UIBhvAmn, UIButtonItem, UIGroupAnimate, UIGroupFade,
+            UIHorseRaceLamp, UIImageFlyTo>();
   types.Add<ColorArray, PositionArray, ScriptableObjectList, ScriptableSpriteList>();
-  types.Add<UIAmountBar, UIAmountLerpBar, UIAnimateBar, UIProgressAmount, UISliceLerpBar, UISlicedProgressBar, UISliderPin>();
+  types.Add<UIAmountBar, UIAmountLerpBar, UIAnimateBar, UIProgressAmount, UISliceLerpBar, UISlicedProgressBar,
+            UISliderPin>();
   types.Add<EventForward, EventTriggerListener, UIButtonGroup, UIGroupTab, UIInputCounter, UISettingButton, UIToggle>();
-  types.Add<CameraAutoFit, CanvasAutoFit, FitDropWater, FullAutoFit, GameRootFit, SpriteAutoFIt, SpriteLandAutoFit, UISafeArea>();
+  types.Add<CameraAutoFit, CanvasAutoFit, FitDropWater, FullAutoFit, GameRootFit, SpriteAutoFIt, SpriteLandAutoFit,
+            UISafeArea>();
   types.Add<SpriteGray, SpriteGraySingle, TextGray, UIImageGray, UIImageGraySingle>();
   types.Add<UIColorIndex, UIFrameIndex, UIPivotIndex, UIPositionIndex, UISwitchChild>();
   types.Add<CameraSurround, DragRaycastManager, DragRaycastReceiver, InputPhoneVibrate, UIDragRaycast, UIMobileInput>();
-  types.Add<TypeWrite, TypeWriterLabel, UILoadingDot, UIRollCustom, UIRollNumber, UITextRollTo, UITextSpacing, UITextTimer, UITextType>();
+  types.Add<TypeWrite, TypeWriterLabel, UILoadingDot, UIRollCustom, UIRollNumber, UITextRollTo, UITextSpacing,
+            UITextTimer, UITextType>();
   types.Add<Bhv3DShapeLayout, BhvCircle2D, BhvCircleLayout, BhvHexLayout, BhvLineLayout, UIGridPattern, UILayoutFill>();
   types.Add<UIDisplayList, UIDropList, UIPageHandle, UIPageView>();
-  types.Add<BhvAngleClamp, BhvBullet, BhvCameraFollow, BhvMoveTo, BhvPin, BhvRotate, BhvRotateAlone, BhvRotateAround, BhvShake, BhvTrackTo, MoveRepeat, UIAmnMove>();
-  types.Add<BhvAtlasAnimate, BhvAtlasFrame, BhvSpriteIndex, BhvTextureIndex, UIAtlasFrame, UIFrameAnimate, UIScrollImage, UVLooper>();
+  types.Add<BhvAngleClamp, BhvBullet, BhvCameraFollow, BhvMoveTo, BhvPin, BhvRotate, BhvRotateAlone, BhvRotateAround,
+            BhvShake, BhvTrackTo, MoveRepeat, UIAmnMove>();
+  types.Add<BhvAtlasAnimate, BhvAtlasFrame, BhvSpriteIndex, BhvTextureIndex, UIAtlasFrame, UIFrameAnimate,
+            UIScrollImage, UVLooper>();
   types.Add<BhvFSM, FSMClearSignals, FSMMessagePass, FSMRandomValue>();
   types.Add<BhvEasyRecycle, BhvLifeTime, BhvTimer>();
   types.Add<BhvSine, BhvSineGroup, BhvSineRotate, MaterialSineColor, UISineColor>();

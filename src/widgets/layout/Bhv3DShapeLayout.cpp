@@ -127,9 +127,9 @@ void Bhv3DShapeLayout::UpdateLayout() {
   for (int i = 0; i < object().childCount(); ++i) {
     Transform& child = object().Child(i)->transform();
     if (i < std::ssize(_sortPosition)) {
- child.setLocalPosition(_sortPosition[i]);
-} else {
-child.setPosition(kOutOfSight);
-}
+      child.setLocalPosition(_sortPosition[i]);
+    } else {
+      child.setPosition(kOutOfSight);
+    }
   }
 }

@@ -73,9 +73,9 @@ void BhvTrackTo::Fly() {
   const Vec3 before = rotation * (mode2d ? kUp : kForward);
   const Vec3 heading = Between(before, way, rotation * (mode2d ? kForward : kUp), share) * before;
   if (mode2d) {
-transform().setRotation(Between(kUp, heading, kForward));
-} else {
-Face(transform(), heading);
-}
+    transform().setRotation(Between(kUp, heading, kForward));
+  } else {
+    Face(transform(), heading);
+  }
   transform().setPosition(transform().position() + heading * speed * Time().delta());
 }

@@ -147,7 +147,8 @@ void UIPopAnimate::FinishClosing(int opening) {
     if (isAlive() && opening == openings) object().SetActive(false);
   } else if (isFadeOutDestroy) {
     CallLater(kDestroyDelay, [this, opening] {
-      if (opening == openings) object().Destroy();
+      // At once: later in this frame it could be reopened, only to be lost at the end.
+      if (opening == openings) object().DestroyNow();
     });
     std::exchange(callbackAction, nullptr)();
   }

@@ -107,6 +107,25 @@ TEST_F(Windows, AWindowReopenedWhileItClosesOrByItsCallbackStays) {
   }
 }
 
+Routine ReopenAtFrameEnd(Ref<UIPopAnimate> pop, bool& isReopened) {
+  co_await FrameEnd();
+  isReopened = pop != nullptr;
+  if (pop) pop->PopStart();
+}
+
+TEST_F(Windows, AClosedWindowCanBeReopenedForAsLongAsItExists) {
+  UIBase& opener = Place<UIBase>("<UIBase/>");
+  bool isReopened = true;
+  for (int frames = 0; isReopened; ++frames) {
+    const Ref<UIPopAnimate> pop = Pop(R"(isAutoEndAnimate="false" speedPopOut="0.05")");
+    pop->PopEnd();
+    Step(frames);
+    opener.StartRoutine(ReopenAtFrameEnd(pop, isReopened));
+    Wait(0.3f);
+    ASSERT_EQ(pop != nullptr, isReopened) << frames;
+  }
+}
+
 TEST_F(Windows, TheBackdropKeepsItsDarknessWhenOpenedTwice) {
   UIPopAnimate& pop = Dialog();
   const float darkness = pop.darkImage->alpha();
