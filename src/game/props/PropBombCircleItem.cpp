@@ -23,11 +23,11 @@ constexpr float kFlashLead = 0.1f;  // the flash is up before the fruits burst
 constexpr Vec2 kShakeStrength{0.2f};
 constexpr float kShakeTime = 0.5f;
 
-/// A live fruit, but nothing behind the stall.
-Vec3 DrawAim(Vec3 withoutFruits) {
+/// A live fruit, but nothing above the middle of the view, where the stall begins.
+Vec3 DrawAim(Vec3 middle) {
   const FruitItem* fruit = App::FruitItemCtrl().GetRandomFruitItemLife();
-  if (!fruit) return withoutFruits;
-  return {fruit->position().x, std::min(fruit->position().y, 0.0f), 0};
+  if (!fruit) return middle;
+  return {fruit->position().x, std::min(fruit->position().y, middle.y), 0};
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SceneView.h"
 #include "foundation/events/GlobalEvent.h"
 #include "game/props/PropKnifeItem.h"
@@ -120,6 +121,27 @@ TEST_F(HandHeldProps, AllAtOnceAmongTheBoardPropsHandEverythingBack) {
   }
   Wait(kLongestAction);
   ExpectBooksToAgree();
+}
+
+TEST_F(HandHeldProps, TheRainbowScoresNothingForFruitsThatATapIsClearing) {
+  StartWeightless();
+  Tap(*LayRow(kMelon, 3).front());
+  const int scoreOfTheTap = Score();
+  Press(Rainbow);
+  Wait(kLongestAction);
+  EXPECT_EQ(Score(), scoreOfTheTap);
+  ExpectBooksToAgree();
+}
+
+TEST_F(HandHeldProps, OnceTheViewHasMovedDownTheyActWithinIt) {
+  StartWeightless();
+  const FruitRef outOfSight = LayFruit(kMelon, 0, 6);
+  App::NodeRecordCtrl().mainCam->transform().setPosition({0, -20, -10});
+  Press(Bomb_Circle);
+  Wait(kLongestAction);
+  EXPECT_TRUE(outOfSight);
+  Press(Position);
+  EXPECT_NEAR(App::NodeRecordCtrl().fruitContainer->Find("Particle_Position")->transform().position().y, -20, 2);
 }
 
 }  // namespace
