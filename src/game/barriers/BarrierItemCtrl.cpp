@@ -1,6 +1,7 @@
 #include "game/barriers/BarrierItemCtrl.h"
 
 #include "game/App.h"
+#include "game/Chance.h"
 #include "game/barriers/BarrierKinds.h"
 #include "game/fruits/FruitItemCtrl.h"
 #include "game/pools/E_EasyPollType.h"
@@ -20,8 +21,6 @@ constexpr Vec2 kDropSpread{2, 1};
 constexpr int kFavour = 5;
 /// A fruit this close to a barrier counts as touching it.
 constexpr float kTouchGap = 0.1f;
-
-bool Happens(int percent) { return Random().Int(0, 100) < percent; }
 
 template <class Barrier>
 Barrier& Drop(std::string_view poolKey) {

@@ -2,7 +2,6 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/tween/Tween.h"
 #include "foundation/windows/UIManager.h"
 #include "game/App.h"
 #include "game/barriers/BarrierItemCtrl.h"
@@ -45,17 +44,15 @@ void SendSpark(Vec3 start, FruitRef fruit, int typeId) {
   particles.startColor = GameCtrl::GetColorByType(FruitTypeOf(typeId)) + kSparkGlow;
   particles.Play();
 
-  const auto land = [&spark, fruit, typeId] {
-    if (fruit && !fruit->isDie()) {
-      PlayOpening(App::NodeRecordCtrl().barrierContainer, fruit->position());
-      App::FruitItemCtrl().Convert(*fruit, typeId);
-    }
-    App::EasyPoolMgr()->PutTarget(E_EasyPollType::Particle_BarrierMagic, &spark);
+  const auto land = [fruit, typeId] {
+    if (!fruit || fruit->isDie()) return;
+    PlayOpening(App::NodeRecordCtrl().barrierContainer, fruit->position());
+    App::FruitItemCtrl().Convert(*fruit, typeId);
   };
   const Vec3 aim = fruit->position();
   const float arcX = Lerp(start.x, aim.x, Random().Real());
   const std::vector<Vec3> path{start, {arcX, aim.y + Random().Real(kLowestArc, kHighestArc), 0}, aim};
-  tween::Path(spark, path, GameCtrl::CalculateTotalLength(path) / kSparkSpeed).OnComplete({&spark, land});
+  GameCtrl::FlyAlong(spark, E_EasyPollType::Particle_BarrierMagic, path, kSparkSpeed, {&spark, land});
 }
 
 }  // namespace

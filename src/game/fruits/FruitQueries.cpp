@@ -1,3 +1,4 @@
+#include "game/Chance.h"
 #include "game/fruits/FruitItemCtrl.h"
 
 using namespace engine;
@@ -18,11 +19,6 @@ template <class Test>
 FruitList Where(FruitList fruits, Test isWanted) {
   std::erase_if(fruits, [&](const FruitRef& fruit) { return !isWanted(*fruit); });
   return fruits;
-}
-
-template <class List>
-const auto& AnyOf(const List& list) {
-  return list[Random().Int(0, static_cast<int>(list.size()))];
 }
 
 /// Moves the candidates that touch a live member into the group, pass by pass, so that it is ordered from the inside.
@@ -70,7 +66,7 @@ FruitList FruitItemCtrl::GetTargetGroupByRandomType() const {
   for (const S_FruitInfo& entry : fruitInfo) {
     if (FruitList group = fruitArr.Of(entry.typeId()); !group.empty()) groups.push_back(std::move(group));
   }
-  return groups.empty() ? FruitList{} : AnyOf(groups);
+  return groups.empty() ? FruitList{} : AnyEntryOf(groups);
 }
 
 FruitItem* FruitItemCtrl::GetRandomFruitItemLife() const {
@@ -82,7 +78,7 @@ FruitItem* FruitItemCtrl::GetRandomFruitItemLife() const {
   for (int i = 0; i < count; ++i) {
     // A fresh draw at each kind favours those that came first.
     const int draw = Random().Int(0, count);
-    if (i == count - 1 || draw == i || draw == i + 1) return AnyOf(*kinds[i]);
+    if (i == count - 1 || draw == i || draw == i + 1) return AnyEntryOf(*kinds[i]);
   }
   return nullptr;
 }

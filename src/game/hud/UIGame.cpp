@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Toggle.h"
 #include "foundation/events/GlobalEvent.h"
-#include "foundation/queue/CoroutineQueue.h"
 #include "foundation/sound/AudioManager.h"
 #include "foundation/windows/UIManager.h"
 #include "game/App.h"
@@ -19,6 +18,7 @@
 #include "game/effects/BhvParticle.h"
 #include "game/effects/EffectCtrl.h"
 #include "game/hud/ClickSound.h"
+#include "game/hud/QueueWindow.h"
 #include "game/hud/ScoreBlock.h"
 #include "game/level/GameCtrl.h"
 #include "game/level/GameData.h"
@@ -41,7 +41,6 @@
 using namespace engine;
 using namespace DaxEvents;
 using namespace RBSDKWrapper;
-using DaxUtils::CoroutineQueue;
 
 namespace {
 
@@ -49,6 +48,14 @@ namespace {
 constexpr std::array kHeldProps{E_PropType::Position, E_PropType::Bomb_Circle, E_PropType::Rainbow, E_PropType::Knife};
 constexpr int kPropsPerVideo = 3;
 constexpr float kScoreGlideTime = 0.5f;
+
+void LightStar(SceneObject& star) {
+  const auto sparkle = [&star] {
+    App::EffectCtrl().PlayAndAutoRecycle(&star, E_EasyPollType::Particle_StarCircle, star.transform().position());
+  };
+  star.SetActive(true);
+  star.Get<UIBhvAmn>()->Act({&star, sparkle});
+}
 
 }  // namespace
 
@@ -162,14 +169,7 @@ void UIGame::InitGame() {
   App::DataManager().setPreLv(App::GameData().lv());
   FRBManager::I().isGainFRedBagCurGame = false;
   SetUpPromotions();
-  QueueOrderTip();
-}
-
-void UIGame::QueueOrderTip() {
-  const auto show = [this](CoroutineQueue::CheckCommand step) {
-    App::UIManager()->OpenWindow<UITaskTipPopUp>()->Open({this, [step] { step.Complete(); }});
-  };
-  CoroutineQueue::Global().Push({this, show}).DoCommand();
+  QueueWindow<UITaskTipPopUp>(*this).DoCommand();
 }
 
 void UIGame::OnBtnClick(SceneObject& trsTarget) {
@@ -220,14 +220,12 @@ void UIGame::ResetScoreBar() {
 void UIGame::DataScoreDirty(int starIndex) {
   tween::Kill(*imgScorePg);
   tween::Fill(*imgScorePg, App::GameData().scorePg, kScoreGlideTime);
-  if (starIndex < 0) return;
 
-  SceneObject& star = *trsScoreStarRoot->Child(starIndex)->Child(0);
-  const auto sparkle = [&star] {
-    App::EffectCtrl().PlayAndAutoRecycle(&star, E_EasyPollType::Particle_StarCircle, star.transform().position());
-  };
-  star.SetActive(true);
-  star.Get<UIBhvAmn>()->Act({&star, sparkle});
+  // One huge group can pass two stages at once.
+  for (int stage = 0; stage <= starIndex; ++stage) {
+    SceneObject& star = *trsScoreStarRoot->Child(stage)->Child(0);
+    if (!star.activeSelf()) LightStar(star);
+  }
 }
 
 void UIGame::ComboTip() { comboTip->Show(App::GameCtrl().comboIndex()); }

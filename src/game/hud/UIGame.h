@@ -29,7 +29,7 @@ class UIGame final : public engine::Behaviour {
   void OnBtnClick(engine::SceneObject& trsTarget);
   void Handle_ShowPassLvPopUp();
   void RefreshPropData();
-  /// Moves the score bar, and lights the star of that stage unless it is -1.
+  /// Moves the score bar, and lights the stars up to that stage; -1 lights none.
   void DataScoreDirty(int starIndex);
   void ComboTip();
   /// A glowing prop counts as in use.
@@ -64,7 +64,6 @@ class UIGame final : public engine::Behaviour {
   void OnUpdate() override;
 
   void ResetScoreBar();
-  void QueueOrderTip();
   void OnPropButton(E_PropType type, engine::SceneObject& button, std::string_view sound);
   void OnRewardButton(std::string_view name);
   void OnOpenRedBagButton();

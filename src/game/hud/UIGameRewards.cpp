@@ -1,10 +1,10 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Toggle.h"
-#include "foundation/queue/CoroutineQueue.h"
 #include "foundation/windows/UIManager.h"
 #include "game/App.h"
 #include "game/config/URLConfig.h"
+#include "game/hud/QueueWindow.h"
 #include "game/hud/UIGame.h"
 #include "reward/celebrations/UIUserLvUp.h"
 #include "reward/controllers/FRBServerCtrl.h"
@@ -32,7 +32,6 @@
 
 using namespace engine;
 using namespace RBSDKWrapper;
-using DaxUtils::CoroutineQueue;
 using Offer = UIRBPassLvRedBag::E_RBPopUpType;
 using Density = RBManager::E_DensityType;
 
@@ -140,12 +139,7 @@ void UIGame::OnSignDataDirty() {
   if (server.signTaskData->listData.data.empty()) return;
   if (server.isOpen) goSign->SetActive(true);
   if (RBManager::I().IsNew() || server.signTaskData->todayAlreadyClockIn) return;
-  if (!std::exchange(FRBServerCtrl::I()->isSignPopUp, false)) return;
-
-  const auto show = [this](CoroutineQueue::CheckCommand step) {
-    App::UIManager()->OpenWindow<UISignFRBServer>()->Open({this, [step] { step.Complete(); }});
-  };
-  CoroutineQueue::Global().Push({this, show});
+  if (std::exchange(FRBServerCtrl::I()->isSignPopUp, false)) QueueWindow<UISignFRBServer>(*this);
 }
 
 void UIGame::SetUpPromotions() {
@@ -158,12 +152,7 @@ void UIGame::SetUpPromotions() {
   btn1000RB->SetActive(isPromoting && Sdk().Is1000Available());
   adPlatform->SetActive(isPromoting && isIBU);
   if (!isPromoting) btnMoreGame->SetActive(false);
-  if (!btn1000RB->activeSelf() || Prefs().GetBool(PBActivityAnim::kShownKey)) return;
-
-  const auto show = [this](CoroutineQueue::CheckCommand step) {
-    App::UIManager()->OpenWindow<PBActivityAnim>()->Open({this, [step] { step.Complete(); }});
-  };
-  CoroutineQueue::Global().Push({this, show});
+  if (btn1000RB->activeSelf() && !Prefs().GetBool(PBActivityAnim::kShownKey)) QueueWindow<PBActivityAnim>(*this);
 }
 
 void UIGame::RefreshADNum() {

@@ -84,6 +84,9 @@ class GameCtrl final : public engine::Object {
   static float CalculateTotalLength(std::span<const engine::Vec3> points);
   /// From `from` to `to` by way of a random point near the middle.
   static std::vector<engine::Vec3> BentPath(engine::Vec3 from, engine::Vec3 to);
+  /// Flies a pooled object along the path, calls back and returns it to its pool. Gives the seconds of the flight.
+  static float FlyAlong(engine::SceneObject& flier, std::string_view poolKey, const std::vector<engine::Vec3>& path,
+                        float speed, engine::Callback<> onArrival);
   /// Throws a pooled circle bomb from a top corner of the screen. Gives the seconds until its blast is due.
   float ActionBomb(engine::SceneObject& bomb, engine::Vec3 aim);
 

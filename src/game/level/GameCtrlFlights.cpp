@@ -44,9 +44,8 @@ void GameCtrl::FruitJuice(Color color, Vec3 start, SceneObject& cup, int taskInd
     App::EffectCtrl().PlayWithColorAndAutoRecycle(App::NodeRecordCtrl().themeRoot, E_EasyPollType::FruitJuice,
                                                   drop.transform().position(), kSplashLife, color);
     ReceiveDrop(*cup, taskIndex);
-    App::EasyPoolMgr()->PutTarget(E_EasyPollType::FruitJuice1, &drop);
   };
-  tween::Path(drop, path, CalculateTotalLength(path) / kJuiceSpeed).OnComplete({&drop, arrive});
+  FlyAlong(drop, E_EasyPollType::FruitJuice1, path, kJuiceSpeed, {&drop, arrive});
 }
 
 void GameCtrl::ReceiveDrop(SceneObject& cup, int taskIndex) {
@@ -75,6 +74,17 @@ std::vector<Vec3> GameCtrl::BentPath(Vec3 from, Vec3 to) {
   middle.x += Random().Real(-kLargestBend, kLargestBend);
   middle.y += Random().Real(-kLargestBend, kLargestBend);
   return {from, middle, to};
+}
+
+float GameCtrl::FlyAlong(SceneObject& flier, std::string_view poolKey, const std::vector<Vec3>& path, float speed,
+                         Callback<> onArrival) {
+  const auto land = [&flier, pool = std::string(poolKey), onArrival] {
+    onArrival();
+    App::EasyPoolMgr()->PutTarget(pool, &flier);
+  };
+  const float seconds = CalculateTotalLength(path) / speed;
+  tween::Path(flier, path, seconds).OnComplete({&flier, land});
+  return seconds;
 }
 
 float GameCtrl::ActionBomb(SceneObject& bomb, Vec3 aim) {

@@ -1,9 +1,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
-#include "engine/tween/Tween.h"
 #include "foundation/sound/AudioManager.h"
 #include "foundation/windows/UIManager.h"
 #include "game/App.h"
+#include "game/Chance.h"
 #include "game/E_AudioType.h"
 #include "game/barriers/BarrierItemCtrl.h"
 #include "game/fruits/FruitItemCtrl.h"
@@ -43,16 +43,13 @@ float SendTrail(float startHeight, Vec3 aim) {
   SceneObject& trail = *App::EasyPoolMgr()->GetTarget(E_EasyPollType::Particle_Trail, App::NodeRecordCtrl().themeRoot,
                                                       {0, startHeight, 0});
 
-  const auto land = [&trail, aim] {
+  const auto land = [aim] {
     App::AudioManager().Play(E_AudioType::OverLight);
-    App::EasyPoolMgr()->PutTarget(E_EasyPollType::Particle_Trail, &trail);
     App::PropCtrl().GeneratePropByType(Random().Int(0, 2) == 0 ? E_PropType::Bomb_line : E_PropType::Bomb_list, aim);
   };
   const std::vector<Vec3> path = GameCtrl::BentPath({kTrailSwerveX, startHeight, 0}, aim);
-  const float seconds = GameCtrl::CalculateTotalLength(path) / kTrailSpeed;
-  tween::Path(trail, path, seconds).OnComplete({&trail, land});
   App::AudioManager().Play(E_AudioType::LightFly);
-  return seconds;
+  return GameCtrl::FlyAlong(trail, E_EasyPollType::Particle_Trail, path, kTrailSpeed, {&trail, land});
 }
 
 }  // namespace
@@ -89,8 +86,7 @@ void GameCtrl::FireNextBomb() {
     mBombInterval -= Time().delta();
     return;
   }
-  const auto& bombs = App::PropCtrl().bombList();
-  PropItem& bomb = *bombs[Random().Int(0, static_cast<int>(bombs.size()))];
+  PropItem& bomb = *AnyEntryOf(App::PropCtrl().bombList());
   App::AudioManager().Play(E_AudioType::BombLine, 1, true);
   bomb.TriggerBegin(nullptr);
   mBombInterval = kVolleyInterval;

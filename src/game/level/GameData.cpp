@@ -4,7 +4,6 @@
 #include "game/App.h"
 #include "game/props/E_PropType.h"
 #include "game/save/DataManager.h"
-#include "game/save/TimeRecord.h"
 #include "reward/economy/FRBDataManager.h"
 #include "reward/economy/FRBManager.h"
 #include "reward/events/RBEventManager.h"

@@ -1,6 +1,5 @@
 #include "game/props/LightTrails.h"
 
-#include "engine/tween/Tween.h"
 #include "game/App.h"
 #include "game/level/GameCtrl.h"
 #include "game/pools/EasyPoolMgr.h"
@@ -17,12 +16,11 @@ constexpr float kPauseBetweenTrails = 0.01f;
 void SendTrail(Vec3 start, FruitRef fruit, Callback<FruitItem&> onArrival) {
   const Ref<SceneObject> trail =
       EasyPoolMgr::I()->GetTarget(E_EasyPollType::Particle_Trail, App::NodeRecordCtrl().themeRoot, start);
-  const auto arrive = [trail, fruit, onArrival] {
+  const auto arrive = [fruit, onArrival] {
     if (fruit) onArrival(*fruit);
-    EasyPoolMgr::I()->PutTarget(E_EasyPollType::Particle_Trail, trail);
   };
   const std::vector<Vec3> path = GameCtrl::BentPath(start, fruit->position());
-  tween::Path(*trail, path, GameCtrl::CalculateTotalLength(path) / kTrailSpeed).OnComplete({trail, arrive});
+  GameCtrl::FlyAlong(*trail, E_EasyPollType::Particle_Trail, path, kTrailSpeed, {trail, arrive});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "foundation/sound/AudioManager.h"
 #include "game/App.h"
+#include "game/Chance.h"
 #include "game/E_AudioType.h"
 #include "game/pools/E_EasyPollType.h"
 #include "game/props/PropCtrl.h"
@@ -30,7 +31,7 @@ void PropBox::TriggerIn(Vec3 /*posCenter*/, float /*deltaTime*/) {
 }
 
 void PropBox::Act() {
-  const E_PropType prize = propArr[Random().Int(0, static_cast<int>(propArr.size()))];
+  const E_PropType prize = AnyEntryOf(propArr);
   if (prize == E_PropType::Bomb_line || prize == E_PropType::Bomb_cross) {
     GenerateBombInGame(prize);
   } else {

@@ -4,8 +4,10 @@
 #include "engine/tween/Tween.h"
 #include "foundation/sound/AudioManager.h"
 #include "game/App.h"
+#include "game/Chance.h"
 #include "game/E_AudioType.h"
 #include "game/effects/BhvParticle.h"
+#include "game/fruits/FruitItemCtrl.h"
 #include "game/level/CodePairs.h"
 #include "game/pools/EasyPoolMgr.h"
 #include "game/props/PropMagicItem.h"
@@ -16,7 +18,6 @@ using namespace engine;
 namespace {
 
 constexpr float kSparkleGrowTime = 0.2f;
-constexpr int kPercent = 100;
 constexpr int kBoxChance = 1;  // in percent, for each new fruit
 
 /// Empty for the hand-held kinds.
@@ -37,12 +38,6 @@ void AddSparkle(SceneObject& bomb) {
   sparkle->Get<BhvParticle>()->Play(pool);
   sparkle->transform().setLocalScale(0);
   tween::Scale(*sparkle, 1, kSparkleGrowTime);
-}
-
-bool Chance(int percent) { return Random().Int(0, kPercent) < percent; }
-
-Vec3 DrawSpawnPoint() {
-  return App::NodeRecordCtrl().fruitMask->transform().position() + Vec3{Random().Real(-1, 1), Random().Real(-1, 1), 0};
 }
 
 template <class Reaches>
@@ -135,9 +130,9 @@ bool PropCtrl::IsBombType(E_PropType type) {
 }
 
 void PropCtrl::CheckGeneratePropBox() {
-  if (!Chance(kBoxChance) || mBoxLeftNum < 1) return;
+  if (!Happens(kBoxChance) || mBoxLeftNum < 1) return;
   --mBoxLeftNum;
-  GeneratePropByType(E_PropType::Box, DrawSpawnPoint());
+  GeneratePropByType(E_PropType::Box, FruitItemCtrl::RandomSpawnPoint());
 }
 
 void PropCtrl::GeneratePropDropData(std::string_view strDropProp) {
@@ -150,7 +145,8 @@ void PropCtrl::GeneratePropDropData(std::string_view strDropProp) {
 
 void PropCtrl::CheckGeneratePropDropItem() {
   for (const auto& [type, entry] : propDropInfo) {
-    if (!Chance(entry.amount)) continue;
-    GeneratePropByType(E_PropType::Magic, DrawSpawnPoint())->As<PropMagicItem>()->RefreshSprite(entry.code);
+    if (!Happens(entry.amount)) continue;
+    PropItem* magic = GeneratePropByType(E_PropType::Magic, FruitItemCtrl::RandomSpawnPoint());
+    magic->As<PropMagicItem>()->RefreshSprite(entry.code);
   }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/level/GameData.h"
+
 namespace {
 
 /// Far enough below the largest int that adding to it cannot overflow.
@@ -27,7 +29,7 @@ void DataSave::Describe(engine::Fields<DataSave>& fields) {
 void DataSave::BringIntoRange() {
   ClampValues(propData, kLargestCount);
   ClampValues(levelStarRecord, kMostStars);
-  lv = std::clamp(lv, 0, kLevelCount - 1);
-  preLv = std::clamp(preLv, 0, kLevelCount - 1);
+  lv = std::clamp(lv, 0, GameData::mMaxLv - 1);
+  preLv = std::clamp(preLv, 0, GameData::mMaxLv - 1);
   roleExp = std::clamp(roleExp, 0, kLargestCount);
 }

@@ -8,7 +8,6 @@
 struct DataSave {
   using WithDrawList = SerializableDictionary<std::string, int>;
 
-  static constexpr int kLevelCount = 200;
   static constexpr int kMostStars = 3;
 
   WithDrawList propData;         ///< How many are held, under "prop_" and the kind's name.

@@ -1,6 +1,7 @@
 #include "game/stall/Customer.h"
 
 #include "engine/tween/Tween.h"
+#include "game/Chance.h"
 #include "game/effects/BhvParticle.h"
 #include "game/stall/ViewFit.h"
 #include "widgets/sprites/BhvAtlasFrame.h"
@@ -59,7 +60,7 @@ void Customer::Exit() {
 }
 
 void Customer::ShowExpression() {
-  SceneObject& bubble = expressionArr.at(Random().Int(0, static_cast<int>(expressionArr.size())))->Clone(&object());
+  SceneObject& bubble = AnyEntryOf(expressionArr)->Clone(&object());
   bubble.Get<BhvParticle>()->Play("");
   bubble.transform().setLocalPosition(kBubbleStart);
   bubble.transform().setLocalScale(0);

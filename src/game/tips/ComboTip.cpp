@@ -1,6 +1,7 @@
 #include "game/tips/ComboTip.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Strings.h"
 #include "engine/ui/Image.h"
 #include "foundation/sound/AudioManager.h"
 #include "foundation/windows/UIManager.h"
@@ -75,9 +76,7 @@ void ComboTip::Show(int comboIndex) {
 }
 
 void ComboTip::RefreshFrame() {
-  std::string name;
-  for (const char letter : atlasNameTemplate) name += letter == '*' ? std::to_string(mIndex) : std::string{letter};
-  const Sprite* picture = atlas->GetSprite(name);
+  const Sprite* picture = atlas->GetSprite(ReplaceAll(atlasNameTemplate, "*", std::to_string(mIndex)));
   if (!picture) return;
   const Ref<Image> image = trsTip->Get<Image>();
   image->setSprite(picture);

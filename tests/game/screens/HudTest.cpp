@@ -6,13 +6,17 @@
 #include "game/level/GameCtrl.h"
 #include "game/level/GameData.h"
 #include "game/save/DataManager.h"
+#include "game/themes/ThemeCtrl.h"
 #include "game/windows/UIPassLvAmn.h"
 #include "game/windows/UIPassLvPopUp.h"
 #include "game/windows/UIPropGainPopUp.h"
 #include "game/windows/UITaskTipPopUp.h"
 #include "game/windows/UIUserSetting.h"
+#include "reward/controllers/RBCtrl.h"
 #include "reward/hub/RBAdType.h"
 #include "reward/hub/RBManager.h"
+#include "reward/offers/UIRBGameRedBag.h"
+#include "reward/offers/UIRBPassLvRedBag.h"
 
 using namespace engine;
 using namespace DaxEvents;
@@ -70,6 +74,9 @@ TEST_F(Hud, TheScoreLightsItsStagesAndANewLevelPutsThemOut) {
   Wait(1);
   EXPECT_EQ(LitStages(), 0);
   EXPECT_EQ(BarFill(), 0);
+
+  App::GameData().ScoreDirty(70);
+  EXPECT_EQ(LitStages(), 2) << "both in one go";
 }
 
 TEST_F(Hud, APropThatHasRunOutIsOfferedForAVideo) {
@@ -126,6 +133,39 @@ TEST_F(Hud, WhiteModeHidesTheCashButtonsAndRaisesTheScore) {
   StartLevel(0);
   EXPECT_TRUE(Seen("btnShare"));
   EXPECT_EQ(Seen("trsScoreRoot")->transform().anchoredPosition().y, -240);
+}
+
+TEST_F(Hud, ACupsLabelCountsItsOwnOrderDownAndTagsTheNewFruit) {
+  StartBoard({.orders = "501_12,301_7"});
+  Tap(*LayRow(kLemon, 3).front());
+  Wait(4);
+  EXPECT_EQ(TextOf("cups/cup0"), "X12");
+  EXPECT_EQ(TextOf("cups/cup1"), "X4");
+
+  App::ThemeCtrl().newFruitId = "301";
+  App::GameCtrl().InitAllCups();
+  EXPECT_FALSE(Seen("cups/cup0/newTag"));
+  EXPECT_TRUE(Seen("cups/cup1/newTag"));
+}
+
+TEST_F(Hud, APassWhileABarriersRedBagIsOpenForgoesItsOwnRedBag) {
+  Relaunch(kCashChannel);
+  StartLevel(0);
+  const auto pass = [this] {
+    RBSDKWrapper::RBManager::I().AdDensityCurDirty(RBSDKWrapper::RBManager::E_DensityType::PassLv, 99, false);
+    RBSDKWrapper::RBCtrl::I()->passLvPopUpRedBagState = true;
+    Step(4);
+  };
+  App::UIManager()->OpenWindow<UIRBGameRedBag>()->Open();
+  pass();
+  EXPECT_FALSE(IsOpen<UIRBPassLvRedBag>());
+  EXPECT_TRUE(IsOpen<UIPassLvPopUp>());
+
+  Restart();
+  StartLevel(0);
+  pass();
+  EXPECT_TRUE(IsOpen<UIRBPassLvRedBag>());
+  EXPECT_FALSE(IsOpen<UIPassLvPopUp>());
 }
 
 }  // namespace
