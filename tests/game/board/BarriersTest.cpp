@@ -5,6 +5,7 @@
 #include "game/barriers/BarrierKinds.h"
 #include "game/fruits/FruitItemCtrl.h"
 #include "game/level/GameCtrl.h"
+#include "reward/hub/RBManager.h"
 
 namespace {
 
@@ -91,6 +92,24 @@ TEST_F(Barriers, ABottleComesFromTheDropTableAndConvertsOnlyFruitsThatAreStillTh
   Wait(3);
   EXPECT_THAT(FruitsOf(102), SizeIs(converted));
   ExpectBooksToAgree();
+}
+
+TEST_F(Barriers, RedBagsDropOneAtATimeWhileTheAllowanceLastsAndNeverInWhiteMode) {
+  using RBSDKWrapper::RBManager;
+  StartBoard();
+  BarrierItemCtrl& barriers = App::BarrierItemCtrl();
+  RBManager::I().isOpen = true;
+  RBManager::I().AdDensityCfgDirty(RBManager::E_DensityType::Gaming, 2, false);
+  barriers.Init();
+  barriers.CheckGenerateBarrierDropItem();
+  EXPECT_THAT(Standing(), IsEmpty());
+
+  RBManager::I().setIsWhitePlatform(false);
+  for (const int expected : {1, 1, 0}) {
+    for (int fruit = 0; fruit < 3; ++fruit) barriers.CheckGenerateBarrierDropItem();
+    EXPECT_THAT(Standing(), SizeIs(expected));
+    for (BarrierFragileBase* bag : Standing()) bag->HandleDie();
+  }
 }
 
 }  // namespace

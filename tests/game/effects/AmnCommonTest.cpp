@@ -58,4 +58,13 @@ TEST_F(Entrances, AFadeKeepsTheColourAndOutlivesItsImage) {
   EXPECT_THAT(TakeFaults(), testing::IsEmpty());
 }
 
+TEST_F(Entrances, AStampComesDownLargeAndEndsInItsPlace) {
+  const float seconds = Amn().ActSigned(*card);
+  EXPECT_EQ(card->transform().position(), Vec3(-26, 120, 0));
+  EXPECT_EQ(card->transform().localScale(), Vec3{5});
+  Wait(seconds + kFrame);
+  EXPECT_EQ(card->transform().position(), Vec3(10, 20, 0));
+  EXPECT_EQ(card->transform().localScale(), Vec3{2});
+}
+
 }  // namespace

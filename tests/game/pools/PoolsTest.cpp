@@ -1,8 +1,13 @@
 #include "app_support/GameTest.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/App.h"
+#include "game/CoroutineCtrl.h"
 #include "game/effects/BhvParticle.h"
+#include "game/level/GameCtrl.h"
+#include "game/pools/E_EasyPollType.h"
 #include "game/pools/EasyPoolMgr.h"
+#include "game/scene/NodeRecordCtrl.h"
+#include "game/themes/Theme.h"
 
 using namespace engine;
 
@@ -25,6 +30,27 @@ TEST_F(GamePools, EachHandsOutItsTemplateAndNoEffectIsTakenBackBeforeItHasPlayed
     }
     pools.PutTarget(pool->name(), copy);
   }
+  ExpectBooksToAgree();
+}
+
+TEST_F(GamePools, ClearingAHostEndsItsRoutinesAndReturnsWhatItBorrowed) {
+  StartBoard();
+  Theme& host = *App::NodeRecordCtrl().theme;
+  const auto borrow = [&]() -> SceneObject& {
+    SceneObject& trail = *App::EasyPoolMgr()->GetTarget(E_EasyPollType::Particle_Trail, &host.object(), Vec3{0});
+    App::CoroutineCtrl().Add(host, E_EasyPollType::Particle_Trail, trail);
+    return trail;
+  };
+  SceneObject &first = borrow(), &second = borrow();
+  host.StartRoutine(App::GameCtrl().GeneratePropByTypeDelay(E_PropType::Box, OnBoard(0, 1), 0.1f));
+
+  App::CoroutineCtrl().Remove(host, E_EasyPollType::Particle_Trail, first);
+  EXPECT_FALSE(first.activeSelf());
+  EXPECT_TRUE(second.activeSelf());
+  App::CoroutineCtrl().Clear(host);
+  EXPECT_FALSE(second.activeSelf());
+  Wait(0.3f);
+  EXPECT_THAT(PropsOnBoard(), testing::IsEmpty());
   ExpectBooksToAgree();
 }
 

@@ -1,5 +1,7 @@
 #include "app_support/AppTest.h"
+#include "engine/ui/Image.h"
 #include "game/config/SdkConfig.h"
+#include "game/stall/BhvColorAllInOne.h"
 
 using namespace engine;
 using namespace testing;
@@ -31,6 +33,18 @@ TEST_F(SceneComponents, TheSdkSwitchesAreOnUnlessTheAssetSaysOtherwise) {
   WriteResource("assets/config/SdkConfig.json", R"({"adSettings": {"banner_ad_enabled": false}})");
   EXPECT_FALSE(SdkConfig::Instance().adSettings.banner_ad_enabled);
   EXPECT_TRUE(SdkConfig::Instance().adSettings.video_ad_enabled);
+}
+
+TEST_F(SceneComponents, ABlinkerGlowsEverySecondIntervalUntilItIsReset) {
+  const SceneObject& lamp =
+      Build(R"(<object><Image color="#ff0000"/><BhvColorAllInOne colorGlow="#0000ff" interval="0.2"/></object>)");
+  const auto isGlowing = [&] { return lamp.Get<Image>()->color().b == 1; };
+  Wait(0.3f);
+  EXPECT_FALSE(isGlowing());
+  Wait(0.2f);
+  EXPECT_TRUE(isGlowing());
+  lamp.Get<BhvColorAllInOne>()->Reset();
+  EXPECT_FALSE(isGlowing());
 }
 
 }  // namespace
