@@ -7,7 +7,8 @@ namespace {
 
 constexpr int kJudgedBandSize = 20;
 constexpr float kMostStuckShare = 0.02f;
-constexpr float kMostShareOffPlan = 0.15f;
+/// Chance alone moves a band by up to half of this on a single seed.
+constexpr float kMostShareOffPlan = 0.2f;
 constexpr float kLongestFirstLevel = 60;
 constexpr int kFirstLevels = 5;
 
