@@ -9,10 +9,10 @@
 namespace DaxEvents {
 
 void EventTarget::RemoveTarget(const engine::Object& owner) {
-  std::erase_if(ListenerDictionary, [&owner](const auto& named) {
-    const Entry& entry = named.second;
-    return entry.size() == 1 && entry.front()->owner() == owner.handle();
-  });
+  for (auto& [eventType, entry] : ListenerDictionary) {
+    std::erase_if(entry, [&owner](const auto& listener) { return listener->owner() == owner.handle(); });
+  }
+  std::erase_if(ListenerDictionary, [](const auto& named) { return named.second.empty(); });
 }
 
 void EventTarget::Add(std::string_view eventType, std::shared_ptr<const Listener> listener) {

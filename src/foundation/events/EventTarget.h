@@ -37,7 +37,7 @@ class EventTarget {
     }
   }
 
-  /// Drops every name whose only listener belongs to `owner`.
+  /// Takes out every listener of `owner`, and leaves those of others.
   void RemoveTarget(const engine::Object& owner);
   void RemoveAll() { ListenerDictionary.clear(); }
   void Dispose() { RemoveAll(); }

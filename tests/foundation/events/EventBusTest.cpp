@@ -85,8 +85,14 @@ TEST_F(Bus, AListenerWhoseOwnerIsGoneIsNotCalledAndFreesTheName) {
   gone.reset();
   GlobalEvent::Addlistener("ping", &b, &Ear::HearFlag);
   EXPECT_EQ(Raise(true), "yes");
+}
+
+TEST_F(Bus, AnOwnerLeavesWithAllItsRegistrationsAndNobodyElses) {
+  for (Ear* ear : {&a, &b, &a}) Add(*ear);
+  GlobalEvent::RemoveTarget(a);
+  EXPECT_EQ(Raise(), "b");
   GlobalEvent::RemoveTarget(b);
-  EXPECT_EQ(Raise(true), "");
+  EXPECT_EQ(Raise(), "");
 }
 
 TEST_F(Bus, TwoBusesDoNotHearEachOther) {

@@ -99,6 +99,13 @@ TEST_F(Hud, APropThatHasRunOutIsOfferedForAVideo) {
   Wait(6);
   EXPECT_EQ(TextOf("btnKnife/badge"), "3");
   EXPECT_FALSE(IsOpen<UIPropGainPopUp>());
+
+  // The window is kept for its next opening, which pays no more than the first.
+  Spend(E_PropType::Knife);
+  PressAndWait("btnKnife");
+  Press("btnAd");
+  Wait(6);
+  EXPECT_EQ(TextOf("btnKnife/badge"), "3");
 }
 
 TEST_F(Hud, APassedLevelShowsItsBannerThenItsStarsAndLeadsOn) {
