@@ -11,13 +11,6 @@ namespace RBSDKWrapper {
 
 using namespace engine;
 
-namespace {
-
-constexpr RewardController::Shower kRedPacketShower{
-    .pool = "uiFRBFlyItem", .cacheLimit = 1, .fewestCoins = 6, .mostCoins = 9, .nearestBurst = 80};
-
-}  // namespace
-
 Ref<FRBCtrl> FRBCtrl::I() { return DaxUtils::InstanceSlot<FRBCtrl>(); }
 
 void FRBCtrl::OnCreate() { DaxUtils::InstanceSlot<FRBCtrl>() = this; }
@@ -26,7 +19,7 @@ void FRBCtrl::OnEnable() {
   if (!RBCtrl::I() || !RBCtrl::I()->isListening()) Listen();
 }
 
-void FRBCtrl::OnStart() { CreatePool(kRedPacketShower.pool); }
+void FRBCtrl::OnStart() { CreatePool(kFlight); }
 
 void FRBCtrl::PayVideo() {
   const FRBManagerServer& server = FRBManagerServer::I();
@@ -38,12 +31,8 @@ void FRBCtrl::PayVideo() {
 
 void FRBCtrl::FlyItem(Vec3 posBegin, Vec3 posEnd, SceneObject* parent, const Sprite* sprite,
                       UIRBFlyItem::SpawnType spawnType) {
-  UIRBFlyItem* emitter = TakeEmitter(kRedPacketShower, parent);
-  if (!emitter) return;
-  emitter->spawnType = spawnType;
-  emitter->onActEnd = {this, [](SceneObject&) { RBEventManager::Dispatcher(RBEvents::RB_Refresh); }};
-  emitter->ShowPicture(sprite);
-  Launch(*emitter, kRedPacketShower, posBegin, posEnd);
+  const auto onLanded = [](SceneObject&) { RBEventManager::Dispatcher(RBEvents::RB_Refresh); };
+  Fly(kFlight, posBegin, posEnd, parent, sprite, spawnType, {this, onLanded});
 }
 
 }  // namespace RBSDKWrapper

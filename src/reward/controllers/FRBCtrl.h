@@ -16,6 +16,9 @@ class FRBCtrl final : public RewardController {
                UIRBFlyItem::SpawnType spawnType);
 
  private:
+  static constexpr FlightStyle kFlight{
+      .poolName = "uiFRBFlyItem", .mostEmitters = 1, .fewestCoins = 6, .mostCoins = 9, .nearestBurst = 80};
+
   void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;

@@ -24,9 +24,7 @@ namespace {
 /// Before the HUD, which enters its anchors here and reads the switches that this controller refreshes.
 constexpr int kStartOrder = -10;
 
-constexpr RewardController::Shower kCoinShower{
-    .pool = "uiRBFlyItem", .cacheLimit = 5, .fewestCoins = 8, .mostCoins = 14, .nearestBurst = 50};
-
+constexpr float kCardAdDelay = 1;
 constexpr float kFadeOutTime = 0.01f;
 constexpr float kFadeInTime = 0.5f;
 
@@ -73,7 +71,7 @@ void RBCtrl::OnEnable() {
 }
 
 void RBCtrl::OnStart() {
-  CreatePool(kCoinShower.pool);
+  CreatePool(kFlight);
   if (!RBManager::I().isOpen) return;
   RBManager::I().FristRequestWithdrawData([] { RBEventManager::Dispatcher(RBEvents::RequestWithDrawTaskState_Succ); });
 }
@@ -111,14 +109,12 @@ void RBCtrl::PayVideo() {
 
 void RBCtrl::FlyItem(Vec3 posBegin, Vec3 posEnd, SceneObject* parent, const Sprite* sprite,
                      UIRBFlyItem::SpawnType spawnType, E_FlyItemTag flyTag) {
-  UIRBFlyItem* emitter = TakeEmitter(kCoinShower, parent);
-  if (!emitter) return;
-  emitter->spawnType = spawnType;
-  emitter->onActEnd = {this, [flyTag](SceneObject&) { RefreshBalance(flyTag); }};
-  emitter->ShowPicture(sprite);
+  const auto onLanded = [flyTag](SceneObject&) { RefreshBalance(flyTag); };
+  if (!Fly(kFlight, posBegin, posEnd, parent, sprite, spawnType, {this, onLanded})) return;
   AudioManager::Instance().Play(E_AudioType::CoinFly, 1, true);
-  Launch(*emitter, kCoinShower, posBegin, posEnd);
 }
+
+void RBCtrl::ForceCardAd() { StartRoutine(RBManager::I().ShowCardAd(kCardAdDelay, true)); }
 
 void RBCtrl::DelayShowObject(Behaviour& host, SceneObject& goTarget, float dt) {
   goTarget.SetActive(false);

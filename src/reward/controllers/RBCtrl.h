@@ -31,8 +31,10 @@ class RBCtrl final : public RewardController {
   /// Flies a handful of coins between two world positions; with a sprite, they show that.
   void FlyItem(engine::Vec3 posBegin, engine::Vec3 posEnd, engine::SceneObject* parent, const engine::Sprite* sprite,
                UIRBFlyItem::SpawnType spawnType, E_FlyItemTag flyTag);
+  /// Shows a card ad in a second, whatever the cool-down says.
+  void ForceCardAd();
   /// Hides a button, and fades it in after `dt` seconds unless its window, `host`, has closed by then.
-  static void DelayShowObject(engine::Behaviour& host, engine::SceneObject& goTarget, float dt);
+  static void DelayShowObject(engine::Behaviour& host, engine::SceneObject& goTarget, float dt = 1);
 
   // Where coins fly to. Each is entered by its owner.
   engine::Ref<engine::SceneObject> trsRBRoot_WithdrawLayer;
@@ -56,6 +58,9 @@ class RBCtrl final : public RewardController {
   float selectValue = 0;
 
  private:
+  static constexpr FlightStyle kFlight{
+      .poolName = "uiRBFlyItem", .mostEmitters = 5, .fewestCoins = 8, .mostCoins = 14, .nearestBurst = 50};
+
   void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;

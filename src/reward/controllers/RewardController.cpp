@@ -69,25 +69,27 @@ void RewardController::InstallAppCheck() {
   if (RBManager::I().IsNeedInstallApk()) UIManager::Instance()->OpenWindow<UIRBDownloadReward>()->Open();
 }
 
-void RewardController::CreatePool(std::string_view poolName) {
+void RewardController::CreatePool(const FlightStyle& style) {
   poolFactory = PoolFactory(object(), "Pool");
-  poolFactory.CreatePool(poolName, 1);
+  poolFactory.CreatePool(style.poolName, 1);
 }
 
-UIRBFlyItem* RewardController::TakeEmitter(const Shower& shower, SceneObject* parent) {
-  SceneObject* host = poolFactory.GetObjectFromPool(shower.pool, shower.cacheLimit);
-  if (!host) return nullptr;
+bool RewardController::Fly(const FlightStyle& style, Vec3 posBegin, Vec3 posEnd, SceneObject* parent,
+                           const Sprite* sprite, UIRBFlyItem::SpawnType spawnType, Callback<SceneObject&> onLanded) {
+  SceneObject* host = poolFactory.GetObjectFromPool(style.poolName, style.mostEmitters);
+  if (!host) return false;
   host->SetParent(parent, Keep::Local);
   host->transform().setLocalPosition(Vec3{0});
-  const Ref emitter = host->Get<UIRBFlyItem>();
-  emitter->onFinished = {this, [this, emitter, pool = shower.pool] { PutTarget(pool, emitter->object()); }};
-  emitter->radiusMin = shower.nearestBurst;
-  emitter->radiusMax = kFarthestBurst;
-  return emitter;
-}
 
-void RewardController::Launch(UIRBFlyItem& emitter, const Shower& shower, Vec3 from, Vec3 to) {
-  emitter.Emit(from, to, Random().Int(shower.fewestCoins, shower.mostCoins + 1), kFlightTime);
+  const Ref emitter = host->Get<UIRBFlyItem>();
+  emitter->spawnType = spawnType;
+  emitter->radiusMin = style.nearestBurst;
+  emitter->radiusMax = kFarthestBurst;
+  emitter->onActEnd = std::move(onLanded);
+  emitter->onFinished = {this, [this, emitter, pool = style.poolName] { PutTarget(pool, emitter->object()); }};
+  emitter->ShowPicture(sprite);
+  emitter->Emit(posBegin, posEnd, Random().Int(style.fewestCoins, style.mostCoins + 1), kFlightTime);
+  return true;
 }
 
 void RewardController::PutTarget(std::string_view poolName, SceneObject& goTarget) {

@@ -11,15 +11,6 @@ namespace RBSDKWrapper {
 /// What RBCtrl and FRBCtrl share: they turn red-bag events into windows, and keep a pool of coin emitters.
 class RewardController : public engine::Behaviour {
  public:
-  /// How a controller's coins fly.
-  struct Shower {
-    std::string_view pool;
-    int cacheLimit;
-    int fewestCoins;
-    int mostCoins;
-    float nearestBurst;  ///< pixels
-  };
-
   /// Hands an object back to its pool; one that has none is destroyed.
   void PutTarget(std::string_view poolName, engine::SceneObject& goTarget);
 
@@ -27,13 +18,22 @@ class RewardController : public engine::Behaviour {
   bool isListening() const { return mIsListening; }
 
  protected:
+  /// How a controller's coins fly.
+  struct FlightStyle {
+    std::string_view poolName;
+    int mostEmitters;  ///< The pool's cache limit.
+    int fewestCoins, mostCoins;
+    float nearestBurst;
+  };
+
   void Listen();
   void OnDisable() override;
 
-  void CreatePool(std::string_view poolName);
-  /// A pooled emitter under `parent`, which goes back after one flight.
-  UIRBFlyItem* TakeEmitter(const Shower& shower, engine::SceneObject* parent);
-  static void Launch(UIRBFlyItem& emitter, const Shower& shower, engine::Vec3 from, engine::Vec3 to);
+  void CreatePool(const FlightStyle& style);
+  /// Flies coins from an emitter of the pool, which goes back there afterwards. False when there is none.
+  bool Fly(const FlightStyle& style, engine::Vec3 posBegin, engine::Vec3 posEnd, engine::SceneObject* parent,
+           const engine::Sprite* sprite, UIRBFlyItem::SpawnType spawnType,
+           engine::Callback<engine::SceneObject&> onLanded);
 
   /// Opens the gain window with the last real or server payout, or adds that to the open window.
   static void ShowGain(bool isReal);

@@ -25,5 +25,5 @@ void AdButton::OnTargetClickedDown(const PointerEvent&) {
 
 void AdButton::OnTargetClickedUp(const PointerEvent&) {
   request();
-  if (!caseType.empty()) RBManager::I().GetPosition(object(), false, type, caseType);
+  if (!caseType.empty()) RBManager::I().GetPosition(object(), false, PositionData::kAdButton, caseType);
 }

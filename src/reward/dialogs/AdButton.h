@@ -20,8 +20,6 @@ class AdButton final : public engine::Component {
     return Wire(button, {}, std::move(request));
   }
 
-  /// "0" for a video, "1" for a withdrawal.
-  std::string type = "0";
   std::string caseType;
 
  private:

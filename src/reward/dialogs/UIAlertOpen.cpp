@@ -10,7 +10,6 @@ using namespace RBSDKWrapper;
 
 namespace {
 
-constexpr int kNativeAdMargin = 50;  // dp
 constexpr float kTouchLockTime = 0.2f;
 
 struct OpenDialogs {
@@ -48,7 +47,7 @@ void UIAlertOpen::JoinCount() {
   bool hasAd = false;
   if (++Single<OpenDialogs>().count == 1) {
     RBManager::I().CloseBanner();
-    hasAd = RBManager::I().ShowHbNativeAd(kNativeAdMargin);
+    hasAd = RBManager::I().ShowHbNativeAd(RBManager::kNativeAdMargin);
     RBManager::I().isNoShowBanner = false;
   }
   if (trsContent) trsContent->transform().setAnchors(hasAd ? _anchorMin : Vec2{0}, hasAd ? _anchorMax : Vec2{1});

@@ -89,7 +89,7 @@ std::vector<WithDrawJsonMissionData> FRBConfig::GenerateFRBWithDrawListData() {
   std::vector<WithDrawJsonMissionData> items;
   for (const int limit : frbWithdrawLimitArr) {
     items.push_back({.curMoney = limit / kCoinsPerCent,
-                     .status = -1,
+                     .status = kItemLocked,
                      .taskType = WxWithDrawType::OnlyOnce,
                      .itemType = kVirtualItem,
                      .remainTimes = 1,

@@ -125,12 +125,13 @@ int FRBManager::GetTurntableValue(int lv) {
   return GetPassLvAdCoins() * turntableRate.at(lv) / kPercent;
 }
 
-int FRBManager::GetTurntableTargetType() {
-  if (FRBConfig::I().Get(coinsTotal()).coinsStage < kTurntableCoinsDistance) return 1;
+FRBManager::E_TurntableTargetType FRBManager::GetTurntableTargetType() {
+  using enum E_TurntableTargetType;
+  if (FRBConfig::I().Get(coinsTotal()).coinsStage < kTurntableCoinsDistance) return WithdrawChance;
   const int times = Record().turntableCoinTimes();
-  if (times >= kSureTurntableCoins && Random().Real() >= kTurntableCoinsChance) return 1;
+  if (times >= kSureTurntableCoins && Random().Real() >= kTurntableCoinsChance) return WithdrawChance;
   Record().setTurntableCoinTimes(times + 1);
-  return 0;
+  return Coin;
 }
 
 bool FRBManager::CheckGainFreeFRB() {
@@ -165,7 +166,7 @@ std::pair<int, FRBStageWithdrawConfig> FRBManager::GetStageInfo(int coinsWithdra
 
 bool FRBManager::IsMinimumWithdrawMoney(int cents) const {
   return std::ranges::none_of(fRBWithDrawList, [cents](const auto& item) {
-    return item.curMoney < cents && (item.status == -1 || item.status == 1);
+    return item.curMoney < cents && (item.status == kItemLocked || item.status == kItemReady);
   });
 }
 

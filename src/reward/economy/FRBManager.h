@@ -11,6 +11,8 @@ namespace RBSDKWrapper {
 /// and shrink as it comes close. It also counts games towards extra-withdraw chances.
 class FRBManager {
  public:
+  enum class E_TurntableTargetType { Coin, WithdrawChance };
+
   static FRBManager& I() { return engine::Single<FRBManager>(); }
 
   /// Loads the record and picks the stage, once.
@@ -47,8 +49,8 @@ class FRBManager {
   int supriceGain();
   /// For a slot of level 0, 1 or 2.
   int GetTurntableValue(int lv);
-  /// What the turntable should stop on. 0: coins; 1: an extra withdrawal.
-  int GetTurntableTargetType();
+  /// What the turntable should stop on.
+  E_TurntableTargetType GetTurntableTargetType();
 
   /// Allows one free red bag in the new game.
   void ResetFreeFRBTimes() { mFreeFRBTimes = 1; }

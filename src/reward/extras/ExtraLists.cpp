@@ -19,10 +19,7 @@ void UIFRBExtraWithdrawChanceItem::OnEnable() {
                               &UIFRBExtraWithdrawChanceItem::FRBExtrawTurntableClose);
 }
 
-void UIFRBExtraWithdrawChanceItem::OnDisable() {
-  RBEventManager::Removelistener(RBEvents::FRBExtrawTurntableClose, this,
-                                 &UIFRBExtraWithdrawChanceItem::FRBExtrawTurntableClose);
-}
+void UIFRBExtraWithdrawChanceItem::OnDisable() { RBEventManager::RemoveTarget(*this); }
 
 void UIFRBExtraWithdrawChanceItem::FRBExtrawTurntableClose(std::int64_t time) {
   if (time == timeEnd) isOverTime = true;

@@ -2,7 +2,6 @@
 
 #include "foundation/windows/UIManager.h"
 #include "reward/events/RBEventManager.h"
-#include "reward/events/RBEvents.h"
 #include "reward/withdraw/UIRBWithdrawCash.h"
 
 using namespace engine;

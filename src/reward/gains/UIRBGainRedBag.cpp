@@ -18,9 +18,7 @@
 #include "reward/economy/Money.h"
 #include "reward/effects/RBBhvParticle.h"
 #include "reward/events/RBEventManager.h"
-#include "reward/events/RBEvents.h"
 #include "reward/gains/CoinFlight.h"
-#include "reward/hub/DotCommand.h"
 #include "reward/hub/E_RBAudioType.h"
 #include "reward/hub/RBManager.h"
 #include "reward/hub/Sdk.h"
@@ -35,11 +33,8 @@ namespace {
 
 constexpr float kBurstDelay = 0.5f;
 constexpr float kButtonsDelay = 1;
-constexpr float kCardAdDelay = 1;
 constexpr float kCoinLift = 150;
 constexpr float kLeastYuanShown = 0.01f;
-constexpr int kNativeAdMargin = 50;
-constexpr int kOpenItemStatus = 1;
 constexpr int kUnreachableCoins = 300'000'000;
 constexpr int kFirstWithdrawCents = 3000;
 
@@ -72,9 +67,7 @@ void UIRBGainRedBag::OnEnable() {
   RBEventManager::Addlistener(RBEvents::RefreshAd, this, &UIRBGainRedBag::RefreshCardAdNativeAd);
 }
 
-void UIRBGainRedBag::OnDisable() {
-  RBEventManager::Removelistener(RBEvents::RefreshAd, this, &UIRBGainRedBag::RefreshCardAdNativeAd);
-}
+void UIRBGainRedBag::OnDisable() { RBEventManager::RemoveTarget(*this); }
 
 void UIRBGainRedBag::Open(bool isTrue) {
   AudioManager::Instance().Play(E_RBAudioType::gainRBSucc);
@@ -90,7 +83,7 @@ void UIRBGainRedBag::Open(bool isTrue) {
   } else {
     RefreshFalseData();
   }
-  RBCtrl::I()->StartRoutine(RBManager::I().ShowCardAd(kCardAdDelay, true));
+  RBCtrl::I()->ForceCardAd();
 }
 
 Routine UIRBGainRedBag::Celebrate() {
@@ -158,7 +151,7 @@ void UIRBGainRedBag::RefreshRecommendApk() {
   if (hasApps) uiApkLoad->Open(std::move(*apps));
 }
 
-void UIRBGainRedBag::RefreshCardAdNativeAd() { RBManager::I().ShowHbNativeAd(kNativeAdMargin); }
+void UIRBGainRedBag::RefreshCardAdNativeAd() { RBManager::I().ShowHbNativeAd(RBManager::kNativeAdMargin); }
 
 bool UIRBGainRedBag::isShowDoubleAdReward() { return Sdk().GetContinueNum() > 0; }
 
@@ -204,7 +197,7 @@ void UIRBGainRedBag::CheckFirstWithdrawState() {
 int UIRBGainRedBag::FirstWithdrawThreshold() const {
   if (!isOwnWithdrawItems) return kFirstWithdrawCents;
   for (const auto& item : RBManager::I().GetWithDrawListDataTrue()) {
-    if (item.remainTimes > 0 && item.status == kOpenItemStatus) return item.totalCount;
+    if (item.remainTimes > 0 && item.status == kItemReady) return item.totalCount;
   }
   return kUnreachableCoins;
 }

@@ -47,6 +47,9 @@ class RBManager final : public engine::Object {
     PassLv_VideoAdPoint,  ///< Games before the forecast plays a rewarded video in place of a full-screen one.
   };
 
+  /// What the dialogs leave round the native ad, in dp.
+  static constexpr int kNativeAdMargin = 50;
+
   static RBManager& I() { return engine::Single<RBManager>(); }
   RBManager();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "reward/economy/Money.h"
 
 namespace engine {
 class Text;
@@ -29,7 +30,7 @@ class BalanceRoot : public engine::Behaviour {
   engine::Ref<engine::SceneObject> goWithdrawTip;
   int redbagNum = 0;    ///< coins
   int mMinWithdrawNum;  ///< coins
-  int coinsPerCent = 100;
+  int coinsPerCent = RBSDKWrapper::kCoinsPerCent;
 
  private:
   engine::Ref<engine::SceneObject> goMoneyBomb;

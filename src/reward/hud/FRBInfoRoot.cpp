@@ -8,9 +8,7 @@
 #include "reward/economy/FRBManagerServer.h"
 #include "reward/economy/Money.h"
 #include "reward/events/RBEventManager.h"
-#include "reward/events/RBEvents.h"
 #include "reward/hub/RBManager.h"
-#include "reward/withdraw/WithdrawRules.h"
 
 using namespace engine;
 using namespace RBSDKWrapper;
@@ -44,12 +42,7 @@ void FRBInfoRoot::OnEnable() {
   RBEventManager::Addlistener(RBEvents::FRBServer_RedPacketWithdrawalItems_Dirty, this, &FRBInfoRoot::InitUI);
 }
 
-void FRBInfoRoot::OnDisable() {
-  RBEventManager::Removelistener(RBEvents::FRB_Refresh, this, &FRBInfoRoot::RefreshRedBagNum);
-  RBEventManager::Removelistener(RBEvents::RequestWithDrawTaskState_Succ, this,
-                                 &FRBInfoRoot::RequestWithDrawTaskState_Succ);
-  RBEventManager::Removelistener(RBEvents::FRBServer_RedPacketWithdrawalItems_Dirty, this, &FRBInfoRoot::InitUI);
-}
+void FRBInfoRoot::OnDisable() { RBEventManager::RemoveTarget(*this); }
 
 void FRBInfoRoot::OnUpdate() {
   BlinkHint(!RBManager::I().isOpen && redbagNum <= mMinWithdrawNum && !txtWithdrawTip->text().empty());

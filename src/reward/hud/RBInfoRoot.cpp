@@ -7,7 +7,6 @@
 #include "reward/controllers/RBCtrl.h"
 #include "reward/economy/Money.h"
 #include "reward/events/RBEventManager.h"
-#include "reward/events/RBEvents.h"
 #include "reward/hub/RBManager.h"
 
 using namespace engine;
@@ -44,11 +43,7 @@ void RBInfoRoot::OnEnable() {
                               &RBInfoRoot::RequestWithDrawTaskState_Succ);
 }
 
-void RBInfoRoot::OnDisable() {
-  RBEventManager::Removelistener(RBEvents::RB_Refresh, this, &RBInfoRoot::RefreshRedBagNum);
-  RBEventManager::Removelistener(RBEvents::RequestWithDrawTaskState_Succ, this,
-                                 &RBInfoRoot::RequestWithDrawTaskState_Succ);
-}
+void RBInfoRoot::OnDisable() { RBEventManager::RemoveTarget(*this); }
 
 void RBInfoRoot::OnUpdate() { BlinkHint(isOwnWithdrawItems && RBManager::I().isOpen && redbagNum >= mMinWithdrawNum); }
 

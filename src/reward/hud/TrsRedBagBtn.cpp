@@ -5,7 +5,6 @@
 #include "reward/controllers/RBCtrl.h"
 #include "reward/effects/RBBhvParticle.h"
 #include "reward/events/RBEventManager.h"
-#include "reward/events/RBEvents.h"
 
 using namespace engine;
 using namespace RBSDKWrapper;
@@ -45,9 +44,7 @@ void TrsRedBagBtn::OnEnable() {
   RBEventManager::Addlistener(RBEvents::RBConstOpenRBPg_Dirty, this, &TrsRedBagBtn::RBConstOpenRBPg_Dirty);
 }
 
-void TrsRedBagBtn::OnDisable() {
-  RBEventManager::Removelistener(RBEvents::RBConstOpenRBPg_Dirty, this, &TrsRedBagBtn::RBConstOpenRBPg_Dirty);
-}
+void TrsRedBagBtn::OnDisable() { RBEventManager::RemoveTarget(*this); }
 
 void TrsRedBagBtn::Wobble(SceneObject& bag, float from, float to, Callback<> onSquashed) {
   const TweenSequence wobble = tween::Sequence(*this);

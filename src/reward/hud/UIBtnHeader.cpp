@@ -2,7 +2,6 @@
 
 #include "engine/ui/Image.h"
 #include "reward/events/RBEventManager.h"
-#include "reward/events/RBEvents.h"
 #include "reward/hub/RBManager.h"
 
 using namespace engine;
@@ -15,10 +14,7 @@ void UIBtnHeader::OnEnable() {
                               &UIBtnHeader::RequestWithDrawTaskState_Succ);
 }
 
-void UIBtnHeader::OnDisable() {
-  RBEventManager::Removelistener(RBEvents::RequestWithDrawTaskState_Succ, this,
-                                 &UIBtnHeader::RequestWithDrawTaskState_Succ);
-}
+void UIBtnHeader::OnDisable() { RBEventManager::RemoveTarget(*this); }
 
 void UIBtnHeader::RequestWithDrawTaskState_Succ() {
   StopAllRoutines();

@@ -2,7 +2,6 @@
 
 #include "engine/ui/Text.h"
 #include "reward/events/RBEventManager.h"
-#include "reward/events/RBEvents.h"
 #include "reward/hub/RBManager.h"
 
 using namespace engine;
@@ -29,7 +28,7 @@ void UIPigTip::OnStart() {
 
 void UIPigTip::OnEnable() { RBEventManager::Addlistener(RBEvents::ADRBSucc, this, &UIPigTip::ADShow_RedBag); }
 
-void UIPigTip::OnDisable() { RBEventManager::Removelistener(RBEvents::ADRBSucc, this, &UIPigTip::ADShow_RedBag); }
+void UIPigTip::OnDisable() { RBEventManager::RemoveTarget(*this); }
 
 void UIPigTip::OnUpdate() {
   if (coin <= 0) return;

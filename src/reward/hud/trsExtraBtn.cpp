@@ -9,7 +9,6 @@
 #include "reward/economy/FRBDataManager.h"
 #include "reward/economy/FRBManager.h"
 #include "reward/events/RBEventManager.h"
-#include "reward/events/RBEvents.h"
 #include "reward/tips/UIRBTipsCtr.h"
 #include "reward/withdraw/UIRBWithdrawCash.h"
 
@@ -43,10 +42,7 @@ void trsExtraBtn::OnEnable() {
   RBEventManager::Addlistener(RBEvents::FRBExtraWithdrawChange_Dirty, this, &trsExtraBtn::Refresh);
 }
 
-void trsExtraBtn::OnDisable() {
-  RBEventManager::Removelistener(RBEvents::NextLv, this, &trsExtraBtn::Refresh);
-  RBEventManager::Removelistener(RBEvents::FRBExtraWithdrawChange_Dirty, this, &trsExtraBtn::Refresh);
-}
+void trsExtraBtn::OnDisable() { RBEventManager::RemoveTarget(*this); }
 
 void trsExtraBtn::OnUpdate() {
   mCheckInterval -= Time().delta();

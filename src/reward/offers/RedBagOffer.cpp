@@ -5,7 +5,6 @@
 #include "reward/dialogs/AdButton.h"
 #include "reward/effects/RBBhvParticle.h"
 #include "reward/events/RBEventManager.h"
-#include "reward/events/RBEvents.h"
 #include "reward/hub/RBManager.h"
 
 using namespace engine;
@@ -13,9 +12,7 @@ using namespace RBSDKWrapper;
 
 namespace {
 
-constexpr float kCloseButtonDelay = 1;
 constexpr int kRefusalsPerCardAd = 2;
-constexpr float kCardAdDelay = 1;
 
 }  // namespace
 
@@ -28,12 +25,12 @@ void RedBagOffer::Describe(Fields<RedBagOffer>& fields) {
 
 void RedBagOffer::OnCreate() {
   RewardDialog::OnCreate();
-  AdButton::Wire(*btnOpen, {}, {this, &RedBagOffer::OnSealReleased});
+  AdButton::Wire(*btnOpen, {this, &RedBagOffer::OnSealReleased});
 }
 
 void RedBagOffer::OnEnable() { RBEventManager::Addlistener(RBEvents::ADRB_PlayStart, this, &RedBagOffer::AdSucc); }
 
-void RedBagOffer::OnDisable() { RBEventManager::Removelistener(RBEvents::ADRB_PlayStart, this, &RedBagOffer::AdSucc); }
+void RedBagOffer::OnDisable() { RBEventManager::RemoveTarget(*this); }
 
 void RedBagOffer::Offer(std::string_view sound, std::string_view caseType) {
   AudioManager::Instance().Play(sound);
@@ -42,7 +39,7 @@ void RedBagOffer::Offer(std::string_view sound, std::string_view caseType) {
   OpenDialog();
 }
 
-void RedBagOffer::ShowCloseButtonLater() { RBCtrl::DelayShowObject(*this, *goBtnClose, kCloseButtonDelay); }
+void RedBagOffer::ShowCloseButtonLater() { RBCtrl::DelayShowObject(*this, *goBtnClose); }
 
 void RedBagOffer::OnSealReleased() {
   goPSClickCircleBtn->Get<RBBhvParticle>()->Play();
@@ -59,5 +56,5 @@ void RedBagOffer::CountRefusal() {
   RBManager& hub = RBManager::I();
   if (++hub.adCloseNum < kRefusalsPerCardAd) return;
   hub.adCloseNum = 0;
-  RBCtrl::I()->StartRoutine(hub.ShowCardAd(kCardAdDelay, true));
+  RBCtrl::I()->ForceCardAd();
 }

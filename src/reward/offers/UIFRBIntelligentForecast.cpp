@@ -6,8 +6,6 @@
 #include "game/App.h"
 #include "game/barriers/BarrierItemCtrl.h"
 #include "reward/controllers/RBCtrl.h"
-#include "reward/hub/DotCommand.h"
-#include "reward/hub/RBAdType.h"
 #include "reward/hub/RBManager.h"
 
 using namespace engine;

@@ -6,10 +6,7 @@
 #include "engine/ui/Text.h"
 #include "reward/economy/FRBManager.h"
 #include "reward/events/RBEventManager.h"
-#include "reward/events/RBEvents.h"
 #include "reward/gains/CoinFlight.h"
-#include "reward/hub/DotCommand.h"
-#include "reward/hub/RBAdType.h"
 #include "reward/hub/RBManager.h"
 
 using namespace engine;
@@ -17,7 +14,6 @@ using namespace RBSDKWrapper;
 
 namespace {
 
-constexpr float kCloseDelay = 1;
 constexpr int kCoinsShownForNothing = 1000;
 constexpr float kCoinLift = 70;
 
@@ -35,12 +31,10 @@ void UIFRBPassLv::OnEnable() {
   RBEventManager::Addlistener(RBEvents::ADRB_PlayStart, this, &UIFRBPassLv::ADShow_RedBag);
 }
 
-void UIFRBPassLv::OnDisable() {
-  RBEventManager::Removelistener(RBEvents::ADRB_PlayStart, this, &UIFRBPassLv::ADShow_RedBag);
-}
+void UIFRBPassLv::OnDisable() { RBEventManager::RemoveTarget(*this); }
 
 void UIFRBPassLv::Open() {
-  RBCtrl::DelayShowObject(*this, *goClose, kCloseDelay);
+  RBCtrl::DelayShowObject(*this, *goClose);
   OpenDialog();
   coinsGain = FRBManager::I().GetPassLvCoins();
   const int shown = coinsGain == 0 ? kCoinsShownForNothing : coinsGain;

@@ -2,9 +2,7 @@
 
 #include "game/App.h"
 #include "game/barriers/BarrierItemCtrl.h"
-#include "reward/hub/DotCommand.h"
 #include "reward/hub/E_RBAudioType.h"
-#include "reward/hub/RBAdType.h"
 #include "reward/hub/RBManager.h"
 
 using namespace engine;

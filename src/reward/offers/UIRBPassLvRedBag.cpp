@@ -4,9 +4,7 @@
 
 #include "engine/ui/Image.h"
 #include "reward/controllers/RBCtrl.h"
-#include "reward/hub/DotCommand.h"
 #include "reward/hub/E_RBAudioType.h"
-#include "reward/hub/RBAdType.h"
 #include "reward/hub/RBManager.h"
 
 using namespace engine;

@@ -12,9 +12,6 @@
 #include "reward/dialogs/RewardDialog.h"
 #include "reward/economy/FRBManagerServer.h"
 #include "reward/events/RBEventManager.h"
-#include "reward/events/RBEvents.h"
-#include "reward/hub/DotCommand.h"
-#include "reward/hub/RBAdType.h"
 #include "reward/hub/RBManager.h"
 #include "reward/tips/UIRBTipsCtr.h"
 #include "sdk_bridge/records/SdkText.h"
@@ -42,9 +39,7 @@ void UISignFRBServer::OnEnable() {
   RBEventManager::Addlistener(RBEvents::FRBServer_SignData_Dirty, this, &UISignFRBServer::OnSignDataDirty);
 }
 
-void UISignFRBServer::OnDisable() {
-  RBEventManager::Removelistener(RBEvents::FRBServer_SignData_Dirty, this, &UISignFRBServer::OnSignDataDirty);
-}
+void UISignFRBServer::OnDisable() { RBEventManager::RemoveTarget(*this); }
 
 void UISignFRBServer::Open(Callback<> callback) {
   // Whoever waits for an earlier opening must still hear of the closing.

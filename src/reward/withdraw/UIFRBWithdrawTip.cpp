@@ -2,7 +2,6 @@
 
 #include "engine/ui/Text.h"
 #include "foundation/windows/UIManager.h"
-#include "reward/dialogs/UIAlertOpen.h"
 #include "reward/economy/FRBManagerServer.h"
 #include "reward/hub/RBManager.h"
 #include "reward/withdraw/UIRBWithdrawCash.h"
@@ -15,11 +14,9 @@ void UIFRBWithdrawTip::Describe(Fields<UIFRBWithdrawTip>& fields) {
 }
 
 void UIFRBWithdrawTip::Open() {
-  object().Get<UIAlertOpen>()->Open();
+  OpenDialog();
   txtCoin->setText(RBManager::SwitchCentsToMoney(FRBManagerServer::I().moneyTotal()));
 }
-
-void UIFRBWithdrawTip::Close() { object().Get<UIAlertOpen>()->Close(); }
 
 void UIFRBWithdrawTip::OnBtnClick(SceneObject& trsTarget) {
   PlayClick();

@@ -12,7 +12,7 @@ class UIFRBWithdrawTip final : public RewardDialog {
   static void Describe(engine::Fields<UIFRBWithdrawTip>& fields);
 
   void Open();
-  void Close();
+  void Close() { CloseDialog(); }
 
  private:
   void OnBtnClick(engine::SceneObject& trsTarget) override;

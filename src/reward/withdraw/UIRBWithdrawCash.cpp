@@ -23,7 +23,6 @@
 #include "reward/withdraw/UIRBWithdrawCashTip.h"
 #include "reward/withdraw/UIWithdrawCashRoot.h"
 #include "reward/withdraw/UIWithdrawCashRootWithItems.h"
-#include "reward/withdraw/WithdrawRules.h"
 
 using namespace engine;
 using namespace RBSDKWrapper;
@@ -67,13 +66,7 @@ void UIRBWithdrawCash::OnEnable() {
                               &UIRBWithdrawCash::RefreshFalseList);
 }
 
-void UIRBWithdrawCash::OnDisable() {
-  RBEventManager::Removelistener(RBEvents::ADRBSucc, this, &UIRBWithdrawCash::ADShow_RedBag);
-  RBEventManager::Removelistener(RBEvents::WithdDrawAlert_Close, this, &UIRBWithdrawCash::WithdDrawAlert_Close);
-  RBEventManager::Removelistener(RBEvents::RBWithdrawContent_Dirty, this, &UIRBWithdrawCash::RefreshContent);
-  RBEventManager::Removelistener(RBEvents::FRBServer_RedPacketWithdrawalItems_Dirty, this,
-                                 &UIRBWithdrawCash::RefreshFalseList);
-}
+void UIRBWithdrawCash::OnDisable() { RBEventManager::RemoveTarget(*this); }
 
 RealWithdrawPanel& UIRBWithdrawCash::realPanel() const {
   if (isOwnWithdrawItems) return *uIWithdrawCashRootWithItems;

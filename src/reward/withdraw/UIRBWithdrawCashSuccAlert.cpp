@@ -30,8 +30,6 @@ void UIRBWithdrawCashSuccAlert::Open(int cents) {
   OpenDialog();
 }
 
-void UIRBWithdrawCashSuccAlert::Close() { CloseDialog(); }
-
 void UIRBWithdrawCashSuccAlert::ShowQQ() {
   const std::string contact = RBManager::I().GetQQ();
   const bool isShown = !contact.empty() && (mCents >= kCentsPerYuan || RBManager::I().isShowQQ);

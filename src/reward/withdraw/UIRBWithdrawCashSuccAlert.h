@@ -12,7 +12,7 @@ class UIRBWithdrawCashSuccAlert final : public RewardDialog {
   static void Describe(engine::Fields<UIRBWithdrawCashSuccAlert>& fields);
 
   void Open(int cents);
-  void Close();
+  void Close() { CloseDialog(); }
 
  private:
   /// The contact is for players who have withdrawn a yuan at once. The template's animation calls this.

@@ -10,6 +10,7 @@
 #include "reward/events/RBEventManager.h"
 #include "reward/hub/RBManager.h"
 #include "reward/withdraw/WithdrawRules.h"
+#include "sdk_bridge/records/SdkText.h"
 
 using namespace engine;
 using namespace DaxNative::Ads;
@@ -44,7 +45,7 @@ void UIRBWithdrawCashTip::FollowAmount(bool isReal, int cents) {
 void UIRBWithdrawCashTip::OnCreate() {
   RewardDialog::OnCreate();
   AdButton::Wire(*btnAd, {this, &UIRBWithdrawCashTip::BtnAd});
-  Log(fmt::format("wwwwwwwwww    {}", HasVideoButton() ? "True" : "False"));
+  Log(fmt::format("wwwwwwwwww    {}", TrueOrFalse(HasVideoButton())));
   btnAd->SetActive(HasVideoButton());
   btnConfirm->SetActive(!HasVideoButton());
 }
@@ -54,10 +55,7 @@ void UIRBWithdrawCashTip::OnEnable() {
   RBEventManager::Addlistener(RBEvents::WithDrawSucc, this, &UIRBWithdrawCashTip::WithDraw_Succ);
 }
 
-void UIRBWithdrawCashTip::OnDisable() {
-  RBEventManager::Removelistener(RBEvents::ADRBSucc, this, &UIRBWithdrawCashTip::AdSucc);
-  RBEventManager::Removelistener(RBEvents::WithDrawSucc, this, &UIRBWithdrawCashTip::WithDraw_Succ);
-}
+void UIRBWithdrawCashTip::OnDisable() { RBEventManager::RemoveTarget(*this); }
 
 void UIRBWithdrawCashTip::Open(const WithDrawJsonMissionData& item) {
   isTrue = true;
@@ -74,8 +72,6 @@ void UIRBWithdrawCashTip::Open(const WithDrawJsonMissionFalseData& entry) {
   RefreshMsgTip();
 }
 
-void UIRBWithdrawCashTip::Close() { CloseDialog(); }
-
 bool UIRBWithdrawCashTip::isBalanceShort() const {
   return (isTrue ? RBManager::I().coins() : FRBManagerServer::I().coinsTotal()) < coin;
 }
@@ -88,8 +84,8 @@ UIRBWithdrawCashTip::Advice UIRBWithdrawCashTip::Advise() const {
   }
   if (!isTrue) {
     const EntryConditions conditions(withDrawData);
-    if (std::string obstacle = conditions.Obstacle(HasVideoButton()); !obstacle.empty())
-      return {obstacle, kEarnRedBags};
+    const std::string obstacle = conditions.Obstacle(HasVideoButton());
+    if (!obstacle.empty()) return {obstacle, kEarnRedBags};
     if (!conditions.isSpecial()) return {};
   }
   const char* byPlaying = isTrue ? "您可以通过玩游戏领现金快速提现！" : "通过玩游戏获取更多红包吧~";

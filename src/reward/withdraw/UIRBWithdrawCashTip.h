@@ -21,7 +21,7 @@ class UIRBWithdrawCashTip final : public RewardDialog {
 
   void Open(const DaxNative::Ads::WithDrawJsonMissionData& item);
   void Open(const DaxNative::Ads::WithDrawJsonMissionFalseData& entry);
-  void Close();
+  void Close() { CloseDialog(); }
 
  private:
   struct Advice {

@@ -19,13 +19,6 @@ using namespace engine;
 using namespace DaxNative::Ads;
 using namespace RBSDKWrapper;
 
-namespace {
-
-/// The `status` of an item that the SDK would pay out.
-constexpr int kReady = 1;
-
-}  // namespace
-
 void UIWithdrawCashRootWithItems::Describe(Fields<UIWithdrawCashRootWithItems>& fields) {
   fields.Inherit<WithdrawPanel>().Add("btnWithdrawCash", &UIWithdrawCashRootWithItems::btnWithdrawCash);
 }
@@ -39,9 +32,7 @@ void UIWithdrawCashRootWithItems::OnEnable() {
   RBEventManager::Addlistener(RBEvents::ADRBSucc, this, &UIWithdrawCashRootWithItems::RefreshBtnAd);
 }
 
-void UIWithdrawCashRootWithItems::OnDisable() {
-  RBEventManager::Removelistener(RBEvents::ADRBSucc, this, &UIWithdrawCashRootWithItems::RefreshBtnAd);
-}
+void UIWithdrawCashRootWithItems::OnDisable() { RBEventManager::RemoveTarget(*this); }
 
 void UIWithdrawCashRootWithItems::Open(bool isOpen) {
   object().SetActive(isOpen);
@@ -78,7 +69,7 @@ void UIWithdrawCashRootWithItems::BtnWithdrawCash() {
     UIRBTipsCtr::ShowMsg(kSmallerAmountFirst);
   } else if (item->remainTimes <= 0) {
     UIRBTipsCtr::ShowMsg("今日提现次数已用完，请提现其他额度!");
-  } else if (item->status == kReady && hub.coins() >= item->totalCount) {
+  } else if (item->status == kItemReady && hub.coins() >= item->totalCount) {
     ShowWithdrawVideo(true, DotRBType::TWithDraw_RP);
   } else {
     UIManager::Instance()->OpenWindow<UIRBWithdrawCashTip>()->Open(*item);

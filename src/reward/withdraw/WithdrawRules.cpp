@@ -4,7 +4,6 @@
 
 #include "reward/economy/FRBDataManager.h"
 #include "reward/economy/FRBManagerServer.h"
-#include "reward/economy/Money.h"
 #include "reward/hub/RBManager.h"
 
 using namespace RBSDKWrapper;
@@ -26,8 +25,6 @@ std::string EntryConditions::Obstacle(bool hasVideoButton) const {
   if (missingVideos() > 0) return fmt::format("再观看{}次红包广告即可提现", missingVideos());
   return {};
 }
-
-std::string PlainYuan(int cents) { return fmt::format("{}", static_cast<double>(cents) / kCentsPerYuan); }
 
 void ShowWithdrawVideo(bool isReal, int dotType) {
   RBManager& hub = RBManager::I();

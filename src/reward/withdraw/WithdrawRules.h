@@ -26,9 +26,6 @@ class EntryConditions {
   DaxNative::Ads::WithDrawJsonMissionFalseData entry;
 };
 
-/// Yuan with no more digits than it takes: "0.3", "30".
-std::string PlainYuan(int cents);
-
 /// Asks for the video after which the withdraw window sends its selection, from the real balance or else from the
 /// server's. Does nothing while a withdrawal awaits its answer.
 void ShowWithdrawVideo(bool isReal, int dotType);
