@@ -136,6 +136,8 @@ bool RBManager::IsAdPlayed(std::string_view type) const {
 
 void RBManager::ShowFullScreenVideoAd(std::string_view fullScreenAdType) {
   mFullScreenAdType = fullScreenAdType;
+  // Its reward must not be taken for that of an earlier video for a prop or a withdrawal.
+  if (!IsRBAd()) mAdType = fullScreenAdType;
   Sdk().ShowFullScreenVideoAd();
 }
 

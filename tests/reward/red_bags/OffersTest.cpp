@@ -9,6 +9,7 @@
 #include "reward/hub/RBAdType.h"
 #include "reward/offers/UIFRBIntelligentForecast.h"
 #include "reward/offers/UIFRBPassLv.h"
+#include "reward/offers/UIFRBPassLvAd.h"
 #include "reward/offers/UIRBGameRedBag.h"
 #include "reward/offers/UIRBPassLvRedBag.h"
 
@@ -115,6 +116,27 @@ TEST_F(Offers, TheForecastChoosesItsAdAndHandsOnlyAPassedLevelOn) {
     EXPECT_EQ(IsOpen<UIPassLvPopUp>(), isLevelPassed);
   }
   EXPECT_EQ(sandbox::ReadLedger(), before);
+}
+
+TEST_F(Offers, TheForecastPaysAfterAVideoForAPropToo) {
+  Start(kForecastMode);
+  Hub().ShowVideo(RBAdType::BuyProp, false, false, DotRBType::Common_AD, true);
+  Wait(kVideoTime);
+  ASSERT_FALSE(IsOpen<UIRBGainRedBag>());
+  Show<UIFRBIntelligentForecast>(RBAdType::FullScreenVideo_Other);
+  Wait(1 + kVideoTime);
+  EXPECT_TRUE(IsOpen<UIRBGainRedBag>());
+}
+
+TEST_F(Offers, TheLocalVideoOfferClosesAtOnceAndHandsTheLevelOn) {
+  Start();
+  Show<UIFRBPassLvAd>();
+  Press("UIFRBPassLvAd/btnOpen");
+  Wait(kVideoTime);
+  EXPECT_THAT(TakeCalls("funReprt"), Contains(Json::array({"game_videoAd", R"({"type":-1})"})));
+  EXPECT_FALSE(IsOpen<UIFRBPassLvAd>());
+  PressAndWait("UIRBGainRedBag/btnGain");
+  EXPECT_TRUE(IsOpen<UIPassLvPopUp>());
 }
 
 TEST_F(Offers, TheLocalPassRewardIsCreditedUnlessItIsTradedForAVideo) {
