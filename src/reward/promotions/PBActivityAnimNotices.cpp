@@ -54,9 +54,8 @@ void PBActivityAnim::PlayWithdrawTips() {
   const char* city = playName[MyRandom::Range(0, static_cast<int>(playName.size()))];
   const Ref label = Ref(notice->Find("Text"))->Get<Text>();
   label->setText(fmt::format("{0}的***成功提现<color=#FFE32B>1000</color>元！{1}", city, Today()));
-  tween::MoveLocalX(*notice, -start.x, kFlightTime).Ease(Ease::Linear).OnComplete({this, [this, notice] {
-                                                                                     RecycleNotice(*notice);
-                                                                                   }});
+  const auto recycle = [this, notice] { RecycleNotice(*notice); };
+  tween::MoveLocalX(*notice, -start.x, kFlightTime).Ease(Ease::Linear).OnComplete({this, recycle});
   ListItem.push_back(notice);
 }
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "reward/economy/FRBManagerServer.h"
-#include "reward/withdraw/WithdrawRules.h"
+#include "reward/economy/Money.h"
 
 using namespace engine;
 
@@ -137,5 +137,5 @@ void UIMarqueeItem::Refresh(std::string_view spName, int cents) {
   std::string id;
   for (int digit = 0; digit < kIdDigits; ++digit) id += std::to_string(Random().Int(0, kDigitLimit));
   txtMsg->setText(fmt::format("<color=#5E2800>恭喜</color>1***{}<color=#5E2800>提现</color><color=red>{}元</color>", id,
-                              PlainYuan(cents)));
+                              RBSDKWrapper::PlainYuan(cents)));
 }
