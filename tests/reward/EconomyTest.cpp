@@ -6,7 +6,7 @@
 
 using namespace engine;
 using namespace RBSDKWrapper;
-using testing::ElementsAre;
+using namespace testing;
 
 namespace {
 
@@ -45,6 +45,29 @@ TEST_F(LocalEconomy, PaidVideosLowerThePayWithinADecreasingStageOnly) {
   EXPECT_EQ(Economy().configCur().adCoinsBase, 12'000);
   Economy().CoinsDirty(70'000);
   EXPECT_EQ(Economy().configCur().adCoinsBase, 3'200);
+}
+
+TEST_F(LocalEconomy, AnExtraWithdrawalLiesTheFurtherBeyondTheLimitTheCloserThatIs) {
+  const struct {
+    int total, least, most;
+  } cases[] = {{0, 3'050'000, 3'300'000}, {2'990'000, 4'200'000, 4'600'000}, {2'999'950, 5'200'000, 5'600'000}};
+  for (const auto& [total, least, most] : cases) {
+    Record().setCoinsTotal(total);
+    const int coins = Economy().GetExtraWithdrawAmout();
+    EXPECT_THAT(coins, AllOf(Ge(least), Lt(most))) << total;
+    EXPECT_EQ(coins % 100, 0);
+  }
+}
+
+TEST_F(LocalEconomy, TheTurntablePromisesCoinsTwiceAndOnlyFarFromALimit) {
+  using enum FRBManager::E_TurntableTargetType;
+  Record().setCoinsTotal(2'000'000);
+  EXPECT_EQ(Economy().GetTurntableTargetType(), WithdrawChance);
+  Record().setCoinsTotal(0);
+  std::vector<FRBManager::E_TurntableTargetType> targets(40);
+  for (auto& target : targets) target = Economy().GetTurntableTargetType();
+  EXPECT_THAT(std::vector(targets.begin(), targets.begin() + 2), Each(Coin));
+  EXPECT_THAT(std::vector(targets.begin() + 2, targets.end()), AllOf(Contains(Coin), Contains(WithdrawChance)));
 }
 
 TEST_F(LocalEconomy, ExtraWithdrawChancesComeEverMoreSlowly) {

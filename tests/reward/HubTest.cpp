@@ -216,6 +216,23 @@ TEST_F(RewardHub, TheSwitchesFollowTheEditionTheChannelAndTheModel) {
   }
 }
 
+TEST_F(RewardHub, ThePlayDayBonusNamesTodaysAndTheNextStage) {
+  const struct {
+    int days;
+    std::string_view today, next;
+    bool isTodayShown;
+  } cases[] = {{3, "今日加成5%", "累计游戏4天，红包券加成10%", false},
+               {9, "今日加成15%", "累计游戏超过7天,红包券加成已满级", true}};
+  Text& txtToday = *Build(R"(<object name="today"><Text/></object>)").Get<Text>();
+  Text& txtNext = *Build(R"(<object name="next"><Text/></object>)").Get<Text>();
+  for (const auto& [days, today, next, isTodayShown] : cases) {
+    RBManager::SetContinuePlayAdd(days, &txtNext, &txtToday);
+    EXPECT_EQ(txtToday.text(), today);
+    EXPECT_EQ(txtToday.object().activeSelf(), isTodayShown);
+    EXPECT_EQ(txtNext.text(), next);
+  }
+}
+
 TEST_F(RewardHub, TheMinimumWithdrawalIsTheCheapestOfTheWholeList) {
   const auto minimumOf = [](std::vector<std::pair<int, int>> centsAndTimes) {
     auto& items = WeChatDataManager::withDrawMissionData().datas;

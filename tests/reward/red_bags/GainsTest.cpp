@@ -3,10 +3,13 @@
 #include "RedBagTest.h"
 #include "engine/ui/Image.h"
 #include "reward/celebrations/CelebrationPopUp.h"
+#include "reward/celebrations/UIFRBContinuePlay.h"
 #include "reward/celebrations/UIRBSavingPot.h"
 #include "reward/celebrations/UIUserLvUp.h"
 #include "reward/controllers/FRBCtrl.h"
+#include "reward/economy/FRBManager.h"
 #include "reward/events/RBEventManager.h"
+#include "reward/gains/UIFRBGainRB.h"
 #include "reward/gains/UIRBGainRedBag.h"
 #include "reward/hub/RBAdType.h"
 #include "reward/login/LoginAlerts.h"
@@ -154,6 +157,19 @@ TEST_F(Gains, TheServerBalancesHintBlinksOnlyWithoutRealRedBags) {
     EXPECT_THAT(hints, SizeIs(isRealOn ? 1 : 2));
     EXPECT_THAT(hints, Each(AnyOf("", StartsWith("再赚<color=red>"))));
   }
+}
+
+TEST_F(Gains, TheShortAnnouncementClosesItselfAndTheLocalBalanceFillsItsBar) {
+  Start();
+  Show<UIFRBGainRB>(5099, false);
+  EXPECT_THAT(TextsOnScreen(), Contains("恭喜获得奖励+0.5元"));
+  Wait(1);
+  EXPECT_FALSE(IsOpen<UIFRBGainRB>());
+
+  FRBManager::I().CoinsDirty(123'456);
+  Show<UIFRBContinuePlay>();
+  EXPECT_THAT(TextsOnScreen(), Contains("已获得<color=yellow>12.34</color>元"));
+  EXPECT_NEAR(Seen("UIFRBContinuePlay/fill")->Get<Image>()->fillAmount(), 12.34f / 300, 1e-4f);
 }
 
 TEST_F(Gains, ALevelUpShowsBothLevelsWithTheirTiers) {
