@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/core/Base64.h"
 #include "engine/input/ScriptedPointer.h"
 #include "engine/render/Bitmap.h"
@@ -27,11 +29,21 @@ class Sandbox : public BridgeTest {
     return [this](bool success, const std::string& message) { outcome = success ? "ok" : message; };
   }
 
+  /// A scripted run has its answer after two frames. Any other goes on, and reads the account, while the thread works.
+  std::string AwaitOutcome() {
+    AwaitAnswer();
+    for (int frame = 0; !config.isScripted && outcome == "no answer" && frame < 30'000; ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      Step();
+      Sdk().GetCoins();
+    }
+    return outcome;
+  }
+
   std::string LogIn() {
     Sdk().WxLogin(
         {kNoOwner, [note = Outcome()](bool success, const std::string& text, auto&&...) { note(success, text); }});
-    AwaitAnswer();
-    return outcome;
+    return AwaitOutcome();
   }
 
   void StartVideo(int kind) {
@@ -50,8 +62,7 @@ class Sandbox : public BridgeTest {
 
   std::string Withdraw(int cents, int itemType = 1) {
     Sdk().WxWithDraw({kNoOwner, Outcome()}, cents, itemType);
-    AwaitAnswer();
-    return outcome;
+    return AwaitOutcome();
   }
 
   void Earn(int coins) {
@@ -86,6 +97,20 @@ TEST_F(Sandbox, LoginAVideoAndAWithdrawalSurviveARestart) {
   Sdk().GetTxRecord({kNoOwner, [&](const TxRecordMissionData& answer) { records = answer.data; }});
   AwaitAnswer();
   EXPECT_THAT(records, ElementsAre(FieldsAre(HasSubstr("模拟"), 30, StartsWith("2026-01-0"), HasSubstr("未付款"))));
+}
+
+// Waiting for the thread would hide every race from the thread sanitizer.
+TEST_F(Sandbox, AnswersAlsoArriveWhenNoFrameWaitsForThem) {
+  config.isScripted = false;
+  RestartWith(R"({"sandbox": {"videoSeconds": 0, "frozenTime": 0}})");
+  Runtime::Current().log().setEnabled(false);
+  ASSERT_EQ(LogIn(), "ok");
+  for (int videos = 0; videos < 10; ++videos) {
+    StartVideo(kHybridVideo);
+    ASSERT_EQ(AwaitOutcome(), "ok");
+  }
+  ASSERT_EQ(Withdraw(30), "ok");
+  EXPECT_EQ(ReadLedger().coins, paid.totalNumber - 3000);
 }
 
 TEST_F(Sandbox, RefusesWithdrawalsWithoutLoginAboveTheBalanceOrTwiceADay) {
@@ -145,6 +170,18 @@ TEST_F(Sandbox, AVideoLeftEarlyFailsAndTheNextMustWaitForTheCoolDown) {
   EXPECT_THAT(outcome, HasSubstr("未看完"));
   EXPECT_THAT(WatchVideo(), HasSubstr("太频繁"));
   EXPECT_EQ(ReadLedger(), (sandbox::Ledger{0, kWelcomeGift, 0}));
+}
+
+TEST_F(Sandbox, AFullScreenVideoNeverDisplacesOneThatPays) {
+  int closed = 0;
+  Sdk().AddFullScreenVideoClosed({kNoOwner, [&] { ++closed; }});
+  StartVideo(kCoinVideo);
+  for (const int expected : {0, 1}) {
+    Sdk().ShowFullScreenVideoAd();
+    Wait(3.2f);
+    EXPECT_EQ(closed, expected);
+  }
+  EXPECT_EQ(outcome, "ok");
 }
 
 TEST_F(Sandbox, APaymentCanBeDoubledOnce) {

@@ -3,11 +3,13 @@
 #include "engine/host/Platform.h"
 #include "engine/java/JavaBackEnd.h"
 #include "engine/java/JavaProxy.h"
+#include "reward/events/RBEventManager.h"
 #include "sdk_bridge/BridgeTest.h"
 #include "sdk_bridge/Operations.h"
 
 using namespace DaxNative::Ads;
 using namespace engine;
+using namespace RBSDKWrapper;
 using namespace testing;
 
 namespace {
@@ -34,11 +36,13 @@ class LiveManager : public BridgeTest {
 
 TEST_F(LiveManager, ACoinChangeIsRoutedByItsCause) {
   const std::pair<std::string, std::vector<std::string>> cases[] = {
-      {R"({"coinsReward":{"actionType":1,"tips":"好"}})", {"video true 好", "any"}},
+      {R"({"coinsReward":{"actionType":0,"number":1},"redReward":{}})", {"red", "task", "any"}},
+      {R"({"coinsReward":{"actionType":1,"number":1,"tips":"好"}})", {"video true 好", "refresh", "any"}},
       {R"({"coinsReward":{"actionType":2,"isMulti":true,"tips":"多"}})", {"video true 多", "any"}},
       {R"({"coinsReward":{"actionType":2}})", {"install", "any"}},
       {R"({"coinsReward":{"actionType":3}})", {"any"}},
-      {R"({"coinsReward":{"actionType":5},"redReward":{"number":1}})", {"red", "closed", "any"}},
+      {R"({"coinsReward":{"actionType":4}})", {"yesterday true", "any"}},
+      {R"({"coinsReward":{"actionType":5},"redReward":{"number":1}})", {"red", "closed", "refresh", "any"}},
       {R"({"redReward":{"number":1},"coinsReward":null})", {"red"}},
       {"", {}},
   };
@@ -49,7 +53,10 @@ TEST_F(LiveManager, ACoinChangeIsRoutedByItsCause) {
     Sdk().AddAppInstallRewardCallback({kNoOwner, Note("install")});
     Sdk().AddFullScreenVideoClosed({kNoOwner, Note("closed")});
     Sdk().ShowCoinVideoAd(2, {kNoOwner, Note("video")});
-    PushCoins(text);
+    RBEventManager::Listen(RBEvents::RefreshAd, Callback<>{kNoOwner, Note("refresh")});
+    Sdk().GetTaskReward(1, 2, false, {kNoOwner, Note("task")});
+    Sdk().ReceiveAllYesterdayCoins({kNoOwner, Note("yesterday")});
+    QOR::QorHB::Callbacks().CoinsChanged(text);  // ahead of the sandbox's own answers
     EXPECT_EQ(TakeHeard(), expected) << text;
   }
 }
@@ -73,6 +80,18 @@ TEST_F(LiveManager, BadTextIsDroppedWithALogLineAndLeavesTheRequestWaiting) {
   EXPECT_THAT(heard, IsEmpty());
   PushCoins(R"({"coinsReward":{"actionType":1}})");
   EXPECT_THAT(heard, ElementsAre("video true "));
+}
+
+TEST_F(LiveManager, AHugeNameOrMessageReachesNobody) {
+  const std::string huge(3 << 20, 'x');
+  Sdk().AddReloginCallBack({kNoOwner, Note("relogin")});
+  Sdk().WxLogin({kNoOwner, Note("login")});
+  QOR::QorHB::Callbacks().LoginSuccessCallBack("", huge, 0, 0);
+  QOR::QorHB::Callbacks().ReLoginCallBack(huge);
+  EXPECT_EQ(heard.size(), 0);
+  EXPECT_THAT(TakeLog(), Contains(HasSubstr("Dropped")).Times(2));
+  AwaitAnswer();
+  EXPECT_THAT(heard, ElementsAre(StartsWith("login true")));
 }
 
 TEST_F(LiveManager, AnErrorAnswersBothKindsOfVideoOnce) {

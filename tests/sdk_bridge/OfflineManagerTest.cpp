@@ -51,6 +51,17 @@ TEST_F(OfflineManager, MoneyComesInOneLumpThenInDropsThenByTheCent) {
   EXPECT_EQ(Sdk().GenerateMoney(), 0.01f);
 }
 
+TEST_F(OfflineManager, ItsListsReachTheirListenersInsideTheCall) {
+  SignTaskData sign;
+  WithDrawMissionFalseData goals;
+  Sdk().AddSignTaskCallback({kNoOwner, [&](const SignTaskData& answer) { sign = answer; }});
+  Sdk().AddRedPacketWithdrawalItemsCallbackOfFalse({kNoOwner, [&](const auto& answer) { goals = answer; }});
+  Sdk().GetSignTask4Vexo();
+  Sdk().GetRedPacketWithdrawalItems();
+  EXPECT_THAT(sign.listData.data.at(9), FieldsAre(150, "150日打卡领钱", "120元", 150, 1));
+  EXPECT_THAT(goals.amountList.at(4), FieldsAre(3000, 300'000, 1, 4, 29, 0, 5, 0));
+}
+
 TEST_F(OfflineManager, ItsAppListReadsAStateThatIsGivenAsText) {
   const auto apps = Sdk().GetDLApkInfo();
   ASSERT_TRUE(apps);

@@ -2,7 +2,6 @@
 
 #include "app_support/AppTest.h"
 #include "engine/core/Json.h"
-#include "engine/input/ScriptedPointer.h"
 #include "engine/java/Java.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/Preferences.h"
@@ -49,20 +48,12 @@ class RedPacket : public AppTest {
   static RedpacketData& Data() { return RedpacketManager::redpacketData(); }
   static Json Saved() { return Json::parse(Prefs().GetString(kRecordKey)); }
 
-  bool IsShown(const char* window, const char* part = nullptr) {
-    const SceneObject* found = Find("host").FindBelow(window);
-    if (found && part) found = found->FindBelow(part);
-    return found && found->activeInHierarchy();
-  }
-  SceneObject& Part(const char* window, const char* part) { return *Below(*Below(Find("host"), window), part); }
-  static engine::Ref<SceneObject> Below(SceneObject& parent, const char* name) { return parent.FindBelow(name); }
-  static std::string TextOf(SceneObject& object) { return object.GetInChildren<Text>()->text(); }
-  SceneObject& QuestPart(int quest, const char* part) { return *Find("quests").Child(quest)->Find(part); }
-
-  void Tap(SceneObject& button, float thenWait = 0.5f) {
-    ASSERT_TRUE(ScriptedPointer::Reaches(button)) << button.Path();
-    ScriptedPointer().Tap(button);
-    Wait(thenWait);
+  static std::string QuestPart(int quest, const char* part) { return fmt::format("quest{}/{}", quest, part); }
+  /// Opens the quest board, and gives its cells names to be found by.
+  void ShowQuests() {
+    Module().ShowQuestBoard();
+    for (SceneObject* cell : Seen("quests")->children()) cell->setName(fmt::format("quest{}", cell->siblingIndex()));
+    Wait(kPopTime);
   }
   void Offer(bool isFree) {
     Module().ShowRedpacket({kNoOwner, [this](bool isOpened) { outcomes.push_back(isOpened); }}, "过关红包", isFree);
@@ -70,12 +61,15 @@ class RedPacket : public AppTest {
   }
   void Collect() {
     Wait(1.5f);
-    Tap(Part("UIGetMoney", "btnGain"), 0.1f);
-    Tap(Part("UIGetMoney", "btnGain"), 2.5f);
-    EXPECT_FALSE(IsShown("UIGetMoney"));
+    Press("UIGetMoney/btnGain");
+    Wait(0.1f);
+    Press("UIGetMoney/btnGain");
+    Wait(2.5f);
+    EXPECT_FALSE(Seen("UIGetMoney"));
   }
-  void WatchAndCollect(SceneObject& button) {
-    Tap(button, 3.2f);
+  void WatchAndCollect(std::string_view button) {
+    Press(button);
+    Wait(3.2f);
     Collect();
   }
 
@@ -119,11 +113,10 @@ TEST_F(RedPacket, AnyStoredRecordLeavesWorkingBoards) {
     SCOPED_TRACE(record);
     Prefs().SetString(kRecordKey, record);
     Relaunch();
-    Module().ShowQuestBoard();
-    Wait(0.5f);
+    ShowQuests();
     EXPECT_EQ(TextOf(QuestPart(0, "TextTitle")), "累计在线5分钟");
-    Tap(QuestPart(3, "Button"));
-    EXPECT_FALSE(IsShown("day1", "Sign"));
+    PressAndWait(QuestPart(3, "Button"));
+    EXPECT_FALSE(Seen("day1/Sign"));
     EXPECT_EQ(Saved()["questStep"].size(), 6);
   }
 }
@@ -132,19 +125,20 @@ TEST_F(RedPacket, AnOpenedPacketPaysOnceAndIsReportedWhenItsMoneyIsCollected) {
   Relaunch();
   for (bool isFree : {true, false}) {
     Offer(isFree);
-    Tap(Part("UIGetRedpacket", "btnGain"), isFree ? 0.05f : 3.1f);
-    ScriptedPointer().Tap(Part("UIGetRedpacket", "btnGain"));
+    Press("UIGetRedpacket/btnGain");
+    Wait(isFree ? 0.05f : 3.1f);
+    if (const SceneObject* again = Seen("UIGetRedpacket/btnGain")) pointer.Tap(*again);
     EXPECT_THAT(outcomes, IsEmpty());
     Collect();
     EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre(true));
-    EXPECT_FALSE(IsShown("UIGetRedpacket"));
+    EXPECT_FALSE(Seen("UIGetRedpacket"));
   }
   EXPECT_THAT(TakeReports(), ElementsAre("openhb", "openhb"));
   EXPECT_EQ(Data().todayOpenRedpacket, 2);
 
   const auto coins = sandbox::ReadLedger().coins;
   EXPECT_GT(coins, 0);
-  EXPECT_EQ(TextOf(Part("UIGetMoney", "balance")), fmt::format("当前金额: {:.2f}元", coins / 1e4));
+  EXPECT_EQ(Find("host").FindBelow("balance")->Get<Text>()->text(), fmt::format("当前金额: {:.2f}元", coins / 1e4));
   EXPECT_FLOAT_EQ(Saved()["money"], coins / 1e4f);
   Relaunch();
   EXPECT_EQ(Data().coins, coins);
@@ -156,11 +150,11 @@ TEST_F(RedPacket, OnlyAPlayerWithMoreThanTwentyYuanMayTurnAPacketDown) {
     Database::Open(config.profileDir / "sandbox.db", "").Run("REPLACE INTO figures VALUES ('coins', ?)", coins);
     Relaunch();
     Offer(false);
-    EXPECT_FALSE(IsShown("UIGetRedpacket", "btnClose"));
+    EXPECT_FALSE(Seen("UIGetRedpacket/btnClose"));
     Wait(2.6f);
-    EXPECT_EQ(IsShown("UIGetRedpacket", "btnClose"), coins > 200'000);
+    EXPECT_EQ(Seen("UIGetRedpacket/btnClose") != nullptr, coins > 200'000);
   }
-  Tap(Part("UIGetRedpacket", "btnClose"));
+  PressAndWait("UIGetRedpacket/btnClose");
   EXPECT_THAT(outcomes, ElementsAre(false));
   EXPECT_THAT(TakeReports(), ElementsAre("closehb", "closeEvent"));
   EXPECT_EQ(Data().redpacketCount, 1);
@@ -170,15 +164,15 @@ TEST_F(RedPacket, AFailedVideoClosesTheOfferAndSignsNobodyIn) {
   UseSettings(R"({"sandbox": {"videoFails": true}})");
   Relaunch();
   Offer(false);
-  Tap(Part("UIGetRedpacket", "btnGain"));
+  PressAndWait("UIGetRedpacket/btnGain");
   EXPECT_THAT(outcomes, ElementsAre(false));
-  EXPECT_FALSE(IsShown("UIGetRedpacket"));
+  EXPECT_FALSE(Seen("UIGetRedpacket"));
 
   Module().ShowDailyBoard();
   Wait(0.5f);
-  Tap(Find("btnSign"));
+  PressAndWait("btnSign");
   EXPECT_TRUE(Module().CanDailySign());
-  EXPECT_FALSE(IsShown("UIGetMoney"));
+  EXPECT_FALSE(Seen("UIGetMoney"));
 }
 
 TEST_F(RedPacket, ASceneWithoutWindowsRefusesTheOffer) {
@@ -188,26 +182,24 @@ TEST_F(RedPacket, ASceneWithoutWindowsRefusesTheOffer) {
 
 TEST_F(RedPacket, TheSignInQuestLeadsToItsBoardAndIsThenClaimedOnce) {
   Relaunch();
-  Module().ShowQuestBoard();
-  Wait(0.5f);
-  EXPECT_FALSE(Find("quests").Child(5)->activeSelf());
+  ShowQuests();
+  EXPECT_FALSE(Seen("quest5"));
   EXPECT_EQ(TextOf(QuestPart(3, "Button")), "去完成");
-  Tap(QuestPart(3, "Button"));
-  WatchAndCollect(Find("btnSign"));
-  EXPECT_EQ(TextOf(Find("btnSign")), "已签到");
-  EXPECT_TRUE(IsShown("day1", "Sign"));
-  EXPECT_FALSE(IsShown("day2", "Sign"));
-  Tap(Part("UIDailyBoard", "btnClose"));
+  PressAndWait(QuestPart(3, "Button"));
+  WatchAndCollect("btnSign");
+  EXPECT_EQ(TextOf("btnSign"), "已签到");
+  EXPECT_TRUE(Seen("day1/Sign"));
+  EXPECT_FALSE(Seen("day2/Sign"));
+  PressAndWait("UIDailyBoard/btnClose");
 
   EXPECT_TRUE(Module().CheckQuestTips());
-  Module().ShowQuestBoard();
-  Wait(0.5f);
+  ShowQuests();
   EXPECT_EQ(TextOf(QuestPart(3, "Button")), "领取");
   WatchAndCollect(QuestPart(3, "Button"));
   EXPECT_EQ(TextOf(QuestPart(3, "Button")), "已完成");
   EXPECT_FALSE(Module().CheckQuestTips());
-  Tap(QuestPart(3, "Button"));
-  Tap(Part("UIQuestBoard", "btnClose"));
+  PressAndWait(QuestPart(3, "Button"));
+  PressAndWait("UIQuestBoard/btnClose");
   EXPECT_EQ(Saved()["questStep"][3], 1);
   EXPECT_THAT(TakeReports(), ElementsAre("renwu", "meiriqiandao", "qiandao", "renwu", "lingqu"));
 }
@@ -229,7 +221,7 @@ TEST_F(RedPacket, WhatIsMissingForAWithdrawalStaysBetweenACentAndTheWhole) {
   Relaunch();
   for (const auto& [total, missing] : {std::pair{40.5f, "59.50"}, {99.995f, "0.01"}, {120, "0.01"}, {-5, "100.00"}}) {
     UIManager::Instance()->OpenWindow<UIGetMoney>()->Init(1.5f, total, {}, false);
-    EXPECT_EQ(TextOf(Find("missing")), fmt::format("还差{}元可提现", missing));
+    EXPECT_EQ(TextOf("missing"), fmt::format("还差{}元可提现", missing));
   }
 }
 
@@ -240,12 +232,12 @@ TEST_F(RedPacket, TheWithdrawWindowOnlyEverAnswersWithATip) {
                                  Callback<std::string>{kNoOwner, [&](std::string tip) { tips.push_back(tip); }});
   Module().ShowWithdraw({kNoOwner, [&] { tips.push_back("closed"); }});
   Wait(0.5f);
-  EXPECT_EQ(TextOf(Find("amount3")), "500元");
+  EXPECT_EQ(TextOf("amount3"), "500元");
   for (const char* button : {"btnWithdraw", "userRule", "amount2", "btnWithdraw", "btnRecord", "btnClose"}) {
-    Tap(Find(button));
+    PressAndWait(button);
   }
   EXPECT_THAT(tips, ElementsAre("请阅读并同意用户协议，才能提现", "账户余额不足，提现失败", "暂无提现记录", "closed"));
-  EXPECT_EQ(Part("UIWithdraw", "amounts").Get<UIMoneySelectionTab>()->curIndex, 2);
+  EXPECT_EQ(Find("host").FindBelow("amounts")->Get<UIMoneySelectionTab>()->curIndex, 2);
 }
 
 TEST_F(RedPacket, OnlyTheGamesOwnTimerCountsAsPlayAndItRoundsToEven) {

@@ -42,7 +42,7 @@ void SandboxScreen::ShowNote(std::string_view what) {
 
 void SandboxScreen::OnUpdate() {
   const float passed = Time().realDelta();
-  if (video->activeSelf()) {
+  if (isPlayingVideo()) {
     videoPlayed += passed;
     ShowVideoProgress();
     if (videoPlayed >= videoLength) EndVideo(true);

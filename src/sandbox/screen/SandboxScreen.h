@@ -22,6 +22,7 @@ class SandboxScreen final : public engine::Behaviour {
   /// Covers the game while it counts down. `ended` is told whether the count ran out or the player left early; a
   /// video that is replaced by another tells nobody.
   void PlayVideo(float seconds, engine::Callback<bool> ended);
+  bool isPlayingVideo() const { return video->activeSelf(); }
   /// Names something that the real SDK would show now.
   void ShowNote(std::string_view what);
 

@@ -83,17 +83,19 @@ void MoneyAdsManager::FinishVideo(Session& session, Video video, const PaymentHa
   const int levelBefore = session.account.level();
   paid(session, PayVideo(session.account, video, session.chance));
   Tell(session, kVideoListener, "onClose", fmt::format("{}", settings.videoSeconds));
-  if (const int level = session.account.level(); level > levelBefore)
-    Tell(session, kUpgradeListener, "onUpgrade", level);
+  const int level = session.account.level();
+  if (level > levelBefore) Tell(session, kUpgradeListener, "onUpgrade", level);
   if (settings.hbModel != SandboxSettings::kRealOnly) TellSignState(session);
 }
 
 // It pays nothing and only reports that it has closed, so it makes no difference whether it was watched.
 void MoneyAdsManager::PlayFullScreenVideo() {
+  // The game goes on beneath a video and may ask for this one meanwhile, which must not cost the player a reward.
+  if (settings.videoFails || screen->isPlayingVideo()) return;
   const auto closed = [this](bool) {
     mServer.Request([this](Session& session) { TellCoins(session, {}, Cause::FullScreenVideoClosed); });
   };
-  if (!settings.videoFails) screen->PlayVideo(settings.videoSeconds, {screen.get(), closed});
+  screen->PlayVideo(settings.videoSeconds, {screen.get(), closed});
 }
 
 void MoneyAdsManager::DefineNote(const char* method, std::string note) {

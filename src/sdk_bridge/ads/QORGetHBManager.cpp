@@ -4,10 +4,9 @@
 
 #include <utility>
 
-#include "reward/events/RBEventManager.h"
+#include "reward/events/RBEvents.h"
 #include "reward/hub/RBManager.h"
 #include "sdk_bridge/platform/QorRewardBridge.h"
-#include "sdk_bridge/records/SdkText.h"
 
 namespace DaxNative::Ads {
 
@@ -37,19 +36,16 @@ void ReportMoney(const MoneyCallback& callback, double current, double total) {
   callback(true, &change);
 }
 
-}  // namespace
-
-int QORGetHBManager::VideoEntrance() {
+int VideoEntrance() {
   using namespace RBSDKWrapper;
   if (RBManager::I().IsTargetAd(RBAdType::WithDraw_AdGain)) return kWithdrawEntrance;
   return RBManager::I().IsTargetAd(RBEvents::RedBagGain_Double) ? kDoubleRewardEntrance : kOrdinaryEntrance;
 }
 
-void QORGetHBManager::RaiseRefreshAd() { RBSDKWrapper::RBEventManager::Dispatcher(RBSDKWrapper::RBEvents::RefreshAd); }
+}  // namespace
 
 std::optional<RewardRateConfig> QORGetHBManager::GetRewardConfig() {
-  const std::string text = QorHB::GetRewardConfig();
-  if (!HasSaneSize(text)) return std::nullopt;
+  const std::string text = UnlessHuge(QorHB::GetRewardConfig());
   Log("服务器返回数据：GetRewardConfig = " + text);
   return ReadSdkText<RewardRateConfig>(text);
 }
@@ -175,13 +171,12 @@ void QORGetHBManager::GetSignReward(int day) {
 }
 
 std::optional<ApkInfoData> QORGetHBManager::GetApkInfo() {
-  const std::string text = QorHB::GetApkInfo();
-  return HasSaneSize(text) ? ApkInfoData::CreateFromString(text) : std::nullopt;
+  return ApkInfoData::CreateFromString(UnlessHuge(QorHB::GetApkInfo()));
 }
 
 std::optional<ApkInfoListData> QORGetHBManager::GetDLApkInfo() {
-  const std::string apps = QorHB::GetDLApksInfo();
-  if (apps.empty() || !HasSaneSize(apps)) return std::nullopt;
+  const std::string apps = UnlessHuge(QorHB::GetDLApksInfo());
+  if (apps.empty()) return std::nullopt;
   const std::string text = WrapList("data", apps);
   Log("----------GetDLApksInfo" + text);
   return ReadSdkText(text, ApkInfoListData::FromJson);
@@ -193,8 +188,7 @@ void QORGetHBManager::ShowDLDialog() {
 }
 
 std::string QORGetHBManager::GetZxingStr() {
-  std::string picture = QorHB::GetZxingStr(kQrPictureSide);
-  if (!HasSaneSize(picture)) return {};
+  std::string picture = UnlessHuge(QorHB::GetZxingStr(kQrPictureSide));
   LogCall("GetZxingStr" + picture);
   return picture;
 }

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "foundation/singletons/SingletonBehaviour.h"
-#include "sdk_bridge/ads/IRPAdManager.h"
-#include "sdk_bridge/ads/ListenerList.h"
+#include "sdk_bridge/ads/ListeningRPAdManager.h"
 #include "sdk_bridge/ads/PlayHours.h"
 #include "sdk_bridge/platform/QorHB.h"
+#include "sdk_bridge/records/SdkText.h"
 
 namespace DaxNative::Ads {
 
 /// The live manager: it sends each operation to the SDK, and turns what the SDK pushes into records and callbacks.
-class QORGetHBManager final : public DaxUtils::SingletonBehaviour<QORGetHBManager>, public IRPAdManager {
+class QORGetHBManager final : public DaxUtils::SingletonBehaviour<QORGetHBManager>, public ListeningRPAdManager {
  public:
   /// Milliseconds since 1970 on the local wall clock.
   static std::int64_t GetTimeStamp();
@@ -18,7 +18,7 @@ class QORGetHBManager final : public DaxUtils::SingletonBehaviour<QORGetHBManage
   void Init(bool allowWechatLogin) override;
   void RequestPermissions() override { QOR::QorHB::RequestPermissions(); }
   void RequestCalendarPermission() override { QOR::QorHB::RequestCalendarPermission(); }
-  std::string GetChannel() override { return QOR::QorHB::GetChannel(); }
+  std::string GetChannel() override { return UnlessHuge(QOR::QorHB::GetChannel()); }
   std::string GetGameConfig() override { return QOR::QorHB::GetGameConfig(); }
   std::optional<RewardRateConfig> GetRewardConfig() override;
   bool IsIBU() override { return QOR::QorHB::IsIBU(); }
@@ -47,7 +47,6 @@ class QORGetHBManager final : public DaxUtils::SingletonBehaviour<QORGetHBManage
   void ShowCoinVideoAd(int adType, CoinVideoCallback callback) override;
   void ShowMoneyVideoAd(MoneyCallback callback) override;
   void ShowFullScreenVideoAd() override { QOR::QorHB::ShowFullScreenVideoAd(); }
-  void AddFullScreenVideoClosed(engine::Callback<> callback) override { onFullScreenVideoClosed.Add(callback); }
   void AddVideoSuccessPlayCallbackOnce(engine::Callback<> callback) override;
   int GetFrozenTime() override { return QOR::QorHB::GetFrozenTime(); }
   bool IsBeyondMax() override { return QOR::QorHB::IsBeyondMax(); }
@@ -61,10 +60,6 @@ class QORGetHBManager final : public DaxUtils::SingletonBehaviour<QORGetHBManage
   float GetTotal() override { return static_cast<float>(QOR::QorHB::GetTotal()); }
   bool IsHbAvailable() override { return QOR::QorHB::IsHbAvailable(); }
   void GetRedpacket(MoneyCallback callback) override;
-  void AddMoneyChangeCallback(MoneyChangedDelegate callback) override { onAnyMoneyChanged.Add(callback); }
-  void RemoveMoneyChangeCallback(const MoneyChangedDelegate& callback) override { onAnyMoneyChanged.Remove(callback); }
-  void AddCoinsChangeCallback(CoinsChangedDelegate callback) override { onAnyCoinsChanged.Add(callback); }
-  void RemoveCoinsChangeCallback(const CoinsChangedDelegate& callback) override { onAnyCoinsChanged.Remove(callback); }
   void GetTaskRewardA() override {}
   void GetTaskReward(int taskCode, int param, bool isDouble, CoinsChangedDelegate onCoinsChange) override;
   bool IsNewTaskCompleted(int code, int param) override { return QOR::QorHB::NewTaskCompleted(code, param); }
@@ -77,11 +72,10 @@ class QORGetHBManager final : public DaxUtils::SingletonBehaviour<QORGetHBManage
   void WxLogin(LoginCallback callback) override;
   void AddLoginExitCallBack(engine::Callback<> callback) override { onLoginExitCallBack = callback; }
   void AddReloginCallBack(engine::Callback<const std::string&> callback) override { onReloginCallBack = callback; }
-  std::string GetUid() override { return QOR::QorHB::GetUid(); }
-  std::string GetQQ() override { return QOR::QorHB::GetQQ(); }
+  std::string GetUid() override { return UnlessHuge(QOR::QorHB::GetUid()); }
+  std::string GetQQ() override { return UnlessHuge(QOR::QorHB::GetQQ()); }
   bool IsNew() override { return QOR::QorHB::IsNew(); }
   int GetUserLevel() override;
-  void AddUserUpgrade(engine::Callback<int> callback) override { onUserUpgrade.Add(callback); }
 
   // Withdrawals
   void WxWithDraw(ResultCallback callback, int moneyFen, int type) override;
@@ -96,17 +90,8 @@ class QORGetHBManager final : public DaxUtils::SingletonBehaviour<QORGetHBManage
   std::int64_t GetRedPacketAmount() override;
   std::int64_t GetNewUserRedPacket() override;
   void GetRedPacketReward() override;
-  void AddRedPackerChanged(engine::Callback<const CoinChangeFalseData&> callback) override {
-    onRedPacketChangeOfFalse.Add(callback);
-  }
   void GetRedPacketWithdrawalItems() override;
-  void AddRedPacketWithdrawalItemsCallbackOfFalse(engine::Callback<const WithDrawMissionFalseData&> callback) override {
-    onRedPacketWithdrawalItemsCallbackOfFalse.Add(callback);
-  }
   void GetSignTask4Vexo() override;
-  void AddSignTaskCallback(engine::Callback<const SignTaskData&> callback) override {
-    onSignTaskCallback.Add(callback);
-  }
   void DoSign() override;
   void AddDoSignCallback(engine::Callback<bool> callback) override { onDoSignCallback.Add(callback); }
   void GetSignReward(int day) override;
@@ -155,10 +140,6 @@ class QORGetHBManager final : public DaxUtils::SingletonBehaviour<QORGetHBManage
   void OnTxTaskState(bool isTodayAlready, const std::string& taskJsonArrayStr);
   void OnTxRecord(const std::string& taskListJsonArrayStr);
 
-  // The two ties to the reward hub
-  static int VideoEntrance();
-  static void RaiseRefreshAd();
-
   // Slots
   engine::Callback<double, double> onMoneyVideoCallback;
   engine::Callback<> onMoneyVideoPlayFail;
@@ -175,14 +156,7 @@ class QORGetHBManager final : public DaxUtils::SingletonBehaviour<QORGetHBManage
   engine::Callback<bool, const WithDrawMissionData&> onWdTaskStateCallBack;
   engine::Callback<const TxRecordMissionData&> onTxRecordCallback;
 
-  ListenerList<float, float> onAnyMoneyChanged;
-  ListenerList<const CoinsChangeData&> onAnyCoinsChanged;
   ListenerList<const CoinsChangeData&> onAppInstallReward;
-  ListenerList<> onFullScreenVideoClosed;
-  ListenerList<const CoinChangeFalseData&> onRedPacketChangeOfFalse;
-  ListenerList<const WithDrawMissionFalseData&> onRedPacketWithdrawalItemsCallbackOfFalse;
-  ListenerList<const SignTaskData&> onSignTaskCallback;
-  ListenerList<int> onUserUpgrade;
   ListenerList<bool> onDoSignCallback;
 
   bool hasInited = false;

@@ -4,16 +4,29 @@
 
 #include <utility>
 
+#include "reward/events/RBEventManager.h"
 #include "sdk_bridge/ads/QORGetHBManager.h"
-#include "sdk_bridge/records/SdkText.h"
 #include "sdk_bridge/threading/Loom.h"
 
 namespace DaxNative::Ads {
 
 using engine::Log;
 using QOR::QorHB;
+using namespace RBSDKWrapper;
 
 namespace {
+
+bool IsSane(const std::string& text) { return HasSaneSize(text); }
+bool IsSane(double) { return true; }
+
+/// Hands the SDK's events to a handler, except those that bring a huge text.
+template <class... Args>
+void Bind(engine::Callback<Args...>& field, std::type_identity_t<engine::Callback<Args...>> handler) {
+  const auto guarded = [handler](Args... values) {
+    if ((IsSane(values) && ...)) handler(values...);
+  };
+  field = {engine::kNoOwner, guarded};
+}
 
 /// Empties a slot before its callback runs, so that the callback may fill it again.
 template <class... Args>
@@ -37,33 +50,33 @@ void QORGetHBManager::Init(bool allowWechatLogin) {
   QorHB::Init();
 
   QOR::QorCallbacks& sdk = QorHB::Callbacks();
-  sdk.MoneyChanged = {this, &QORGetHBManager::OnMoneyChanged};
-  sdk.NoMoneyCallback = {this, [this] { Take(onMoneyVideoPlayFail)(); }};
-  sdk.VideoStartCallback = {this, [this] { onVideoStartCallback(); }};
-  sdk.VideoSuccessCallback = {this, [this] { Take(onNormalVideoCallback)(true, ""); }};
-  sdk.VideoErrorCallback = {this, &QORGetHBManager::OnVideoError};
-  sdk.CoinsChanged = {this, &QORGetHBManager::OnCoinsChanged};
+  Bind(sdk.MoneyChanged, {this, &QORGetHBManager::OnMoneyChanged});
+  Bind(sdk.NoMoneyCallback, {this, [this] { Take(onMoneyVideoPlayFail)(); }});
+  Bind(sdk.VideoStartCallback, {this, [this] { onVideoStartCallback(); }});
+  Bind(sdk.VideoSuccessCallback, {this, [this] { Take(onNormalVideoCallback)(true, ""); }});
+  Bind(sdk.VideoErrorCallback, {this, &QORGetHBManager::OnVideoError});
+  Bind(sdk.CoinsChanged, {this, &QORGetHBManager::OnCoinsChanged});
   if (allowWechatLogin) WechatInit();
-  sdk.RedPacketChanged = {this, &QORGetHBManager::OnRedPacketChanged};
-  sdk.OnSignTaskCallback = {this, &QORGetHBManager::OnSignTask};
-  sdk.RedPacketWithdrawalItemsCallback = {this, &QORGetHBManager::OnRedPacketWithdrawalItems};
-  sdk.OnUserUpgrade = {this, &QORGetHBManager::OnUserUpgrade};
-  sdk.OnDoSignCallback = {this, &QORGetHBManager::OnDoSign};
+  Bind(sdk.RedPacketChanged, {this, &QORGetHBManager::OnRedPacketChanged});
+  Bind(sdk.OnSignTaskCallback, {this, &QORGetHBManager::OnSignTask});
+  Bind(sdk.RedPacketWithdrawalItemsCallback, {this, &QORGetHBManager::OnRedPacketWithdrawalItems});
+  Bind(sdk.OnUserUpgrade, {this, &QORGetHBManager::OnUserUpgrade});
+  Bind(sdk.OnDoSignCallback, {this, &QORGetHBManager::OnDoSign});
 }
 
 void QORGetHBManager::WechatInit() {
   using Text = const std::string&;
   QOR::QorCallbacks& sdk = QorHB::Callbacks();
-  sdk.LoginSuccessCallBack = {this, [this](Text url, Text username, int coins, int number) {
-                                Take(onWxLoginCallBack)(true, url, username, coins, number);
-                              }};
-  sdk.LoginFailCallBack = {this, [this](Text message) { Take(onWxLoginCallBack)(false, message, "", 0, 0); }};
-  sdk.LoginExitCallBack = {this, [this] { Take(onLoginExitCallBack)(); }};
-  sdk.ReLoginCallBack = {this, [this](Text message) { Take(onReloginCallBack)(message); }};
-  sdk.WxTxSuccessCallback = {this, [this] { Take(onWxWithDrawCallBack)(true, ""); }};
-  sdk.WxTxFailCallback = {this, [this](Text message) { Take(onWxWithDrawCallBack)(false, message); }};
-  sdk.TxTaskStateCallback = {this, &QORGetHBManager::OnTxTaskState};
-  sdk.TxRecordCallback = {this, &QORGetHBManager::OnTxRecord};
+  Bind(sdk.LoginSuccessCallBack, {this, [this](Text url, Text username, int coins, int number) {
+                                    Take(onWxLoginCallBack)(true, url, username, coins, number);
+                                  }});
+  Bind(sdk.LoginFailCallBack, {this, [this](Text message) { Take(onWxLoginCallBack)(false, message, "", 0, 0); }});
+  Bind(sdk.LoginExitCallBack, {this, [this] { Take(onLoginExitCallBack)(); }});
+  Bind(sdk.ReLoginCallBack, {this, [this](Text message) { Take(onReloginCallBack)(message); }});
+  Bind(sdk.WxTxSuccessCallback, {this, [this] { Take(onWxWithDrawCallBack)(true, ""); }});
+  Bind(sdk.WxTxFailCallback, {this, [this](Text message) { Take(onWxWithDrawCallBack)(false, message); }});
+  Bind(sdk.TxTaskStateCallback, {this, &QORGetHBManager::OnTxTaskState});
+  Bind(sdk.TxRecordCallback, {this, &QORGetHBManager::OnTxRecord});
 }
 
 void QORGetHBManager::OnMoneyChanged(double current, double total, bool fromVideo) {
@@ -77,7 +90,6 @@ void QORGetHBManager::OnVideoError(const std::string& message) {
 }
 
 void QORGetHBManager::OnCoinsChanged(const std::string& text) {
-  if (!HasSaneSize(text)) return;
   Log("从sdk获取的CoinsChangeData回调信息(string) " + text);
   const auto envelope = ReadSdkText(text, CoinChangeBaseData::FromJson);
   if (!envelope) return;
@@ -88,7 +100,7 @@ void QORGetHBManager::OnCoinsChanged(const std::string& text) {
   if (red) onRedPacketChangeOfFalse.Invoke(*red);
   if (!coins) return;
   const bool isVideo = RouteCoinsChange(*coins);
-  if ((isVideo && coins->number > 0) || (red && red->number > 0)) RaiseRefreshAd();
+  if ((isVideo && coins->number > 0) || (red && red->number > 0)) RBEventManager::Dispatcher(RBEvents::RefreshAd);
   onAnyCoinsChanged.Invoke(*coins);
 }
 
@@ -109,14 +121,12 @@ bool QORGetHBManager::RouteCoinsChange(const CoinsChangeData& change) {
 }
 
 void QORGetHBManager::OnRedPacketChanged(const std::string& text) {
-  if (!HasSaneSize(text)) return;
   Log("服务器返回数据：RedPacketChanged: data = " + text);
   if (const auto change = ReadSdkText<CoinChangeFalseData>(text)) onRedPacketChangeOfFalse.Invoke(*change);
 }
 
 void QORGetHBManager::OnSignTask(int needViewAdCount, int alreadyViewAdCount, int canCompletedCount,
                                  bool todayAlreadyClockIn, const std::string& tasksStr) {
-  if (!HasSaneSize(tasksStr)) return;
   Log(fmt::format(
       "服务器返回数据： OnSignTaskCallback: needViewAdCount: {0}, alreadyViewAdCount: {1}, canCompletedCount{2}, "
       "todayAlreadyClockIn: {3}, tasksStr: {4}",
@@ -128,7 +138,6 @@ void QORGetHBManager::OnSignTask(int needViewAdCount, int alreadyViewAdCount, in
 }
 
 void QORGetHBManager::OnRedPacketWithdrawalItems(const std::string& text) {
-  if (!HasSaneSize(text)) return;
   Log("服务器返回数据：RedPacketWithdrawalItemsCallback:  data =" + text);
   if (const auto items = ReadSdkText<WithDrawMissionFalseData>(text)) {
     onRedPacketWithdrawalItemsCallbackOfFalse.Invoke(*items);
@@ -146,14 +155,12 @@ void QORGetHBManager::OnDoSign(bool result) {
 }
 
 void QORGetHBManager::OnTxTaskState(bool isTodayAlready, const std::string& taskJsonArrayStr) {
-  if (!HasSaneSize(taskJsonArrayStr)) return;
   const std::string text = WrapList("datas", taskJsonArrayStr);
   Log("获取提现项:   " + text);
   if (const auto items = ReadSdkText<WithDrawMissionData>(text)) Take(onWdTaskStateCallBack)(isTodayAlready, *items);
 }
 
 void QORGetHBManager::OnTxRecord(const std::string& taskListJsonArrayStr) {
-  if (!HasSaneSize(taskListJsonArrayStr)) return;
   const std::string text = WrapList("data", taskListJsonArrayStr);
   Log("从SDK获取的提现记录: " + text);
   if (const auto records = ReadSdkText<TxRecordMissionData>(text)) Take(onTxRecordCallback)(*records);

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "foundation/singletons/SingletonBehaviour.h"
-#include "sdk_bridge/ads/IRPAdManager.h"
-#include "sdk_bridge/ads/ListenerList.h"
+#include "sdk_bridge/ads/ListeningRPAdManager.h"
 #include "sdk_bridge/ads/PlayHours.h"
 
 namespace DaxNative::Ads {
 
 /// The contract without an SDK: it answers inside the call, with made-up data. The game never uses it.
-class BaseRPAdManager final : public DaxUtils::SingletonBehaviour<BaseRPAdManager>, public IRPAdManager {
+class BaseRPAdManager final : public DaxUtils::SingletonBehaviour<BaseRPAdManager>, public ListeningRPAdManager {
  public:
   /// (success, the payment, the new balance), in yuan
   using PaymentCallback = engine::Callback<bool, float, float>;
@@ -50,7 +49,6 @@ class BaseRPAdManager final : public DaxUtils::SingletonBehaviour<BaseRPAdManage
   void ShowCoinVideoAd(int adType, CoinVideoCallback callback) override;
   void ShowMoneyVideoAd(MoneyCallback callback) override { GetRedpacket(callback); }
   void ShowFullScreenVideoAd() override { onFullScreenVideoClosed.Invoke(); }
-  void AddFullScreenVideoClosed(engine::Callback<> callback) override { onFullScreenVideoClosed.Add(callback); }
   void AddVideoSuccessPlayCallbackOnce(engine::Callback<> callback) override { callback(); }
   int GetFrozenTime() override { return 0; }
   bool IsBeyondMax() override { return false; }
@@ -64,10 +62,6 @@ class BaseRPAdManager final : public DaxUtils::SingletonBehaviour<BaseRPAdManage
   float GetTotal() override { return money; }
   bool IsHbAvailable() override { return true; }
   void GetRedpacket(MoneyCallback callback) override;
-  void AddMoneyChangeCallback(MoneyChangedDelegate callback) override { onAnyMoneyChanged.Add(callback); }
-  void RemoveMoneyChangeCallback(const MoneyChangedDelegate& callback) override { onAnyMoneyChanged.Remove(callback); }
-  void AddCoinsChangeCallback(CoinsChangedDelegate callback) override { onAnyCoinsChanged.Add(callback); }
-  void RemoveCoinsChangeCallback(const CoinsChangedDelegate& callback) override { onAnyCoinsChanged.Remove(callback); }
   void GetTaskRewardA() override;
   void GetTaskReward(int taskCode, int param, bool isDouble, CoinsChangedDelegate onCoinsChange) override;
   bool IsNewTaskCompleted(int, int) override { return false; }
@@ -92,7 +86,6 @@ class BaseRPAdManager final : public DaxUtils::SingletonBehaviour<BaseRPAdManage
   std::string GetQQ() override { return "888888"; }
   bool IsNew() override { return true; }
   int GetUserLevel() override { return 1; }
-  void AddUserUpgrade(engine::Callback<int> callback) override { onUserUpgrade.Add(callback); }
 
   // Withdrawals
   void WxWithDraw(ResultCallback callback, int moneyFen, int type) override;
@@ -110,17 +103,8 @@ class BaseRPAdManager final : public DaxUtils::SingletonBehaviour<BaseRPAdManage
   std::int64_t GetRedPacketAmount() override { return 0; }
   std::int64_t GetNewUserRedPacket() override { return 10000; }
   void GetRedPacketReward() override;
-  void AddRedPackerChanged(engine::Callback<const CoinChangeFalseData&> callback) override {
-    onRedPacketChangeOfFalse.Add(callback);
-  }
   void GetRedPacketWithdrawalItems() override;
-  void AddRedPacketWithdrawalItemsCallbackOfFalse(engine::Callback<const WithDrawMissionFalseData&> callback) override {
-    onRedPacketWithdrawalItemsCallbackOfFalse.Add(callback);
-  }
   void GetSignTask4Vexo() override;
-  void AddSignTaskCallback(engine::Callback<const SignTaskData&> callback) override {
-    onSignTaskCallback.Add(callback);
-  }
   void DoSign() override {}
   void AddDoSignCallback(engine::Callback<bool>) override {}
   void GetSignReward(int) override {}
@@ -148,14 +132,6 @@ class BaseRPAdManager final : public DaxUtils::SingletonBehaviour<BaseRPAdManage
  private:
   void MakeTestData(int itemStatus);
   void Pay(float payment, const PaymentCallback& callback = {});
-
-  ListenerList<float, float> onAnyMoneyChanged;
-  ListenerList<const CoinsChangeData&> onAnyCoinsChanged;
-  ListenerList<> onFullScreenVideoClosed;
-  ListenerList<const CoinChangeFalseData&> onRedPacketChangeOfFalse;
-  ListenerList<const WithDrawMissionFalseData&> onRedPacketWithdrawalItemsCallbackOfFalse;
-  ListenerList<const SignTaskData&> onSignTaskCallback;
-  ListenerList<int> onUserUpgrade;
 
   CoinsChangeData coinsChangeData;  // the balance, with its latest change
   std::vector<TxRecordData> dataRecords;

@@ -18,6 +18,8 @@ bool HasSaneSize(std::string_view text) {
   return false;
 }
 
+std::string UnlessHuge(std::string text) { return HasSaneSize(text) ? std::move(text) : std::string(); }
+
 std::string WrapList(std::string_view key, std::string_view array) { return fmt::format("{{\"{}\":{}}}", key, array); }
 
 void LogUnreadable(std::string_view text) {

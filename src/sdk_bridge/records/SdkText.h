@@ -10,6 +10,8 @@ namespace DaxNative::Ads {
 
 /// False, with a log line, for a text far longer than any honest answer.
 bool HasSaneSize(std::string_view text);
+/// The text, or the empty one in place of a text without a sane size.
+std::string UnlessHuge(std::string text);
 /// {"key":array}, as a record expects the SDK's bare lists.
 std::string WrapList(std::string_view key, std::string_view array);
 void LogUnreadable(std::string_view text);

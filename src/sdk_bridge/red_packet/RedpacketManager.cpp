@@ -17,8 +17,8 @@ namespace DaxNative::RedPacket {
 
 using namespace engine;
 using namespace DaxUtils::TimeStamp;
+using namespace RedpacketConfig;
 using Ads::RPAdManagerWrapper;
-using RedpacketConfig::Quests;
 
 namespace {
 
@@ -95,10 +95,14 @@ std::vector<int> RedpacketManager::GetQuestTotalList() const {
 
 std::vector<int> RedpacketManager::GetQuestValueList() const {
   const RedpacketData& data = redpacketData();
-  const int minutes = data.todayPlaySeconds / kSecondsPerMinute;
-  return {
-      minutes,          data.todayPassLevel, data.todayOpenRedpacket, data.hasDailySigned, data.todayRequestWithdraw,
-      data.todayBuyItem};
+  std::vector<int> values(Quests.size());
+  values[kPlayTimeQuest] = data.todayPlaySeconds / kSecondsPerMinute;
+  values[kLevelQuest] = data.todayPassLevel;
+  values[kRedpacketQuest] = data.todayOpenRedpacket;
+  values[kSignQuest] = data.hasDailySigned;
+  values[kWithdrawQuest] = data.todayRequestWithdraw;
+  values[kPurchaseQuest] = data.todayBuyItem;
+  return values;
 }
 
 bool RedpacketManager::IsQuestClaimable(int questId) const {

@@ -35,8 +35,7 @@ void UIGetRedpacket::Init(Callback<bool> callback, const std::string& redPacketN
 void UIGetRedpacket::OnUpdate() {
   if (_timer <= 0) return;
   _timer -= Time().delta();
-  if (_timer <= 0 && RPAdManagerWrapper::Instance().GetTotal() > RedpacketConfig::MoneyFirstCheck)
-    Xobj->SetActive(true);
+  if (_timer <= 0) Xobj->SetActive(RPAdManagerWrapper::Instance().GetTotal() > RedpacketConfig::MoneyFirstCheck);
 }
 
 bool UIGetRedpacket::AcceptPress() {

@@ -50,10 +50,10 @@ void UIQuestBoard::FillChildren(int total) {
 
 void UIQuestBoard::Refresh() {
   FillChildren(Quests.size());
-  for (std::size_t index = 0; SceneObject * cell : layout->children()) {
-    cell->SetActive(index < Quests.size() && Quests[index].enableQuest);
-    if (cell->activeSelf()) ShowQuest(*cell, Quests[index]);
-    ++index;
+  for (int index = 0; index < layout->childCount(); ++index) {
+    SceneObject& cell = *layout->Child(index);
+    cell.SetActive(index < std::ssize(Quests) && Quests[index].enableQuest);
+    if (cell.activeSelf()) ShowQuest(cell, Quests[index]);
   }
   Raise(RBEvents::OnQuestRefresh);
 }
