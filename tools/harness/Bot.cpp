@@ -49,6 +49,9 @@ constexpr double kFrameSeconds = 1 / 60.0;
 constexpr int kFramesBetweenWindows = 40;
 constexpr double kPatienceSeconds = 400;
 constexpr int kTurnsBeforeProp = 4;
+constexpr int kTurnsBeforeGivingUp = 60;
+/// A button may lead nowhere, as when its video fails.
+constexpr int kPressesBeforeOtherWay = 3;
 
 /// A piece faster than this slips from under the finger.
 constexpr float kCatchableSpeed = 3;
@@ -165,13 +168,17 @@ bool Bot::LeaveWindow() {
   const std::vector<Button*> buttons = world.FindComponents<Button>();
   for (const auto& [name, window] : kWaysOn) {
     for (const Button* button : buttons) {
-      const SceneObject& object = button->object();
+      SceneObject& object = button->object();
       if (object.name() != name || !(window.empty() || IsWithin(&object, window))) continue;
-      if (!ScriptedPointer::Reaches(object)) continue;
+      const bool isSameAgain = lastWayOn.get() == &object;
+      if ((isSameAgain && pressesInARow >= kPressesBeforeOtherWay) || !ScriptedPointer::Reaches(object)) continue;
+      pressesInARow = isSameAgain ? pressesInARow + 1 : 1;
+      lastWayOn = &object;
       pointer.Tap(object);
       return true;
     }
   }
+  pressesInARow = 0;
   return false;
 }
 
@@ -180,8 +187,9 @@ void Bot::MakeMove() {
     turnsWithoutMove = 0;
     ++mBoardTaps;
     pointer.Tap(OnScreen(piece->transform().position()));
-  } else if (++turnsWithoutMove >= kTurnsBeforeProp) {
-    turnsWithoutMove = 0;
+  } else if (++turnsWithoutMove > kTurnsBeforeGivingUp) {
+    throw OutOfMoves("the bot found no move");
+  } else if (turnsWithoutMove % kTurnsBeforeProp == 0) {
     pointer.Tap(*PropCtrl::ButtonOf(kHandHeld[mPropsForWantOfMove++ % kHandHeld.size()]));
   }
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/core/Error.h"
 #include "engine/input/ScriptedPointer.h"
 #include "game/props/E_PropType.h"
 
@@ -13,6 +14,12 @@ namespace harness {
 class Bot {
  public:
   using Goal = std::function<bool()>;
+
+  /// The board has had no move for a long while, and no prop has brought one.
+  class OutOfMoves : public engine::Error {
+   public:
+    using Error::Error;
+  };
 
   /// A brisk player.
   Bot() = default;
@@ -42,6 +49,8 @@ class Bot {
 
   engine::ScriptedPointer pointer;
   int framesPerTurn = 40;
+  engine::Ref<engine::SceneObject> lastWayOn;
+  int pressesInARow = 0;
   int turnsWithoutMove = 0;
   int mBoardTaps = 0;
   int mPropsForWantOfMove = 0;

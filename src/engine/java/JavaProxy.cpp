@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
 
 namespace engine {
 namespace {
@@ -27,6 +28,11 @@ std::optional<std::vector<JavaValue>> Fit(std::span<const JavaValue> arguments, 
 JavaProxy& JavaProxy::DefineField(std::string field, JavaValue value) {
   fields.insert_or_assign(std::move(field), std::move(value));
   return *this;
+}
+
+std::vector<std::string> JavaProxy::methodNames() const {
+  const auto names = methods | std::views::keys;
+  return {names.begin(), names.end()};
 }
 
 const std::vector<JavaValue>& JavaProxy::ParametersOf(std::string_view method) const {

@@ -24,6 +24,8 @@ class JavaProxy : public JavaTarget {
 
   JavaProxy& DefineField(std::string field, JavaValue value);
 
+  /// In alphabetical order; an overloaded one comes once for each overload.
+  std::vector<std::string> methodNames() const;
   /// One empty value for each parameter of the first method of that name. Throws `JavaError`.
   const std::vector<JavaValue>& ParametersOf(std::string_view method) const;
 

@@ -30,6 +30,7 @@ constexpr std::string_view kAgreementKey = "TG_AgreementState";
 constexpr float kLoadBarTime = 3;
 constexpr float kHandOffTime = 0.33f;
 constexpr float kIBUStateDelay = 3;
+constexpr float kLoginPatience = 30;
 
 }  // namespace
 
@@ -109,6 +110,9 @@ void UILoading::TryLogin() {
   }
   App::AudioManager().Play(E_AudioType::Click);
   mask->SetActive(true);
+  // The mask must not hold the player for an answer that never comes. One that comes later still counts.
+  CancelCalls();
+  CallLater(kLoginPatience, [this] { mask->SetActive(false); });
   RBManager::I().WxLogin({this, &UILoading::OnWxLoginSucc}, {this, &UILoading::OnWxLoginFail});
 }
 
