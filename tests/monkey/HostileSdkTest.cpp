@@ -68,11 +68,12 @@ TEST_P(Hostility, EveryCallbackMeetsEveryWindowAndTheGameGoesOn) {
   MakeEveryRequest();
   for (const std::string& type : harness::WindowTypes()) {
     SCOPED_TRACE(type);
-    harness::ShowWindow(type);
+    const Ref<SceneObject> window = harness::ShowWindow(type);
     Draw();
     sdk->Volley();
     Draw();
     ASSERT_THAT(TakeFaults(), testing::IsEmpty());
+    if (window) window->SetActive(false);
   }
   EXPECT_EQ(sdk->record().size(), kCallbacks);
 

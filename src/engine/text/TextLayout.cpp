@@ -17,6 +17,9 @@ constexpr float kAscent = kSquareTop + (kLineHeight - 1) / 2;
 
 constexpr float kTolerance = 0.01f;  // a box made to measure must not wrap through rounding
 
+/// In bytes, and more than a screen can show. A message of megabytes from outside would hold a frame for seconds.
+constexpr std::size_t kLongestSetText = 8192;
+
 struct Line {
   std::size_t begin = 0;
   std::size_t end = 0;
@@ -103,7 +106,7 @@ std::vector<PlacedCharacter> ReadCharacters(const Font& font, std::string_view t
 }  // namespace
 
 TextLayout LayOutText(const Font& font, std::string_view text, const TextFormat& format, const Rect& box) {
-  TextLayout layout{ReadCharacters(font, text, format)};
+  TextLayout layout{ReadCharacters(font, text.substr(0, kLongestSetText), format)};
   const float scale = format.fit ? FindFittingScale(layout.characters, format, box.size()) : 1;
   const Block block = BreakIntoLines(layout.characters, format, box.width() / scale);
   layout.size = block.size * scale;

@@ -11,6 +11,7 @@
 #include "reward/dialogs/AdButton.h"
 #include "reward/dialogs/RewardDialog.h"
 #include "reward/economy/FRBManagerServer.h"
+#include "reward/economy/Money.h"
 #include "reward/events/RBEventManager.h"
 #include "reward/hub/RBManager.h"
 #include "reward/tips/UIRBTipsCtr.h"
@@ -65,7 +66,7 @@ void UISignFRBServer::OnSignDataDirty() {
 
   const int watched = std::min(data->needViewAdCount, data->alreadyViewAdCount);
   txtSignToday->setText(fmt::format("(观看广告{}/{})", watched, data->needViewAdCount));
-  videosMissing = data->needViewAdCount - watched;
+  videosMissing = Saturate(std::int64_t{data->needViewAdCount} - watched);
   isSignToday = data->todayAlreadyClockIn;
   btnSwitch->setIndex(static_cast<int>(CurrentLook()));
 

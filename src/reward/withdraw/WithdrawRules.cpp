@@ -4,13 +4,16 @@
 
 #include "reward/economy/FRBDataManager.h"
 #include "reward/economy/FRBManagerServer.h"
+#include "reward/economy/Money.h"
 #include "reward/hub/RBManager.h"
 
 using namespace RBSDKWrapper;
 
 bool EntryConditions::isSpecial() const { return entry.adWatchedCount == FRBManagerServer::kVideosForLocalEntry; }
 
-int EntryConditions::loginDays() const { return entry.alreadyLoginDays + FRBDataManager::I().GetLogDayExtra(); }
+int EntryConditions::loginDays() const { return Saturate(std::int64_t{entry.alreadyLoginDays} + FRBDataManager::I().GetLogDayExtra()); }
+
+int EntryConditions::missingLoginDays() const { return Saturate(std::int64_t{entry.needLoginDays} - loginDays()); }
 
 bool EntryConditions::lacksLevel() const { return RBManager::I().roleLv() < entry.needLevel; }
 

@@ -12,7 +12,7 @@ class EntryConditions {
   /// Made from an item of the SDK's own list. No other entry is ever paid out.
   bool isSpecial() const;
   int loginDays() const;
-  int missingLoginDays() const { return entry.needLoginDays - loginDays(); }
+  int missingLoginDays() const;
   bool lacksLevel() const;
   int missingVideos() const;
   /// Nothing is missing, and it is the special entry.

@@ -79,6 +79,10 @@ TEST_F(Typesetting, WhatIsNoTagIsShownAsItStands) {
   EXPECT_THAT(Lines(Set("<b>名</b>", {.rich = false})), ElementsAre("<b>名</b>"));
 }
 
+TEST_F(Typesetting, OnlyTheStartOfAnEndlessTextIsSet) {
+  EXPECT_THAT(Set(std::string(1 << 20, 'W'), {}).characters.size(), testing::AllOf(testing::Gt(2000), testing::Lt(20'000)));
+}
+
 TEST(Utf8, BadBytesAreReplacedAndTheRestSurvives) {
   EXPECT_EQ(DecodeUtf8("a\xFF果\xE6\x9E"), U"a\uFFFD果\uFFFD\uFFFD");
   EXPECT_EQ(EncodeUtf8(std::u32string{U'果', 0xD800, 0x110000}), "果\uFFFD\uFFFD");
