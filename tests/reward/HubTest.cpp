@@ -116,7 +116,7 @@ TEST_F(RewardHub, TheCoolDownAndTheDailyCapHoldAVideoBack) {
   TakeCalls("playRewardedVideo");
   AskForRedBag(VideoKind::kCoins, RBAdType::RedBag_Sign);
   EXPECT_TRUE(Hub().IsTargetAd(RBAdType::RedBag_PassLv));
-  EXPECT_EQ(Ref(Find("tips").GetInChildren<Text>())->text(), "还剩2秒可以领取");
+  EXPECT_EQ(engine::Ref(Find("tips").GetInChildren<Text>())->text(), "还剩2秒可以领取");
 
   Wait(1.6f);
   AskForRedBag(VideoKind::kCoins, RBAdType::RedBag_Sign);

@@ -49,7 +49,7 @@ TEST_F(RewardScene, EachCoinRefreshesItsBalanceAndTheEmitterIsReusedWithTheNextP
   const int& real = Count(RBEvents::RB_Refresh);
   const int& server = Count(RBEvents::FRB_Refresh);
   Fly(Sprite::Load("reward/redBag"), E_FlyItemTag::FRB);
-  const Ref<SceneObject> emitter = RBCtrl::I()->trsEffectRoot->Child(0);
+  const engine::Ref<SceneObject> emitter = RBCtrl::I()->trsEffectRoot->Child(0);
   Wait(1);
   const std::vector<std::string> redBags = Coins();
   EXPECT_THAT(redBags, AllOf(SizeIs(testing::Ge(8)), testing::Each("reward/redBag")));

@@ -12,7 +12,7 @@ TEST_F(EveryWindow, OpensAndCanBeLeftByPointer) {
   StartLevel(0);
   for (const std::string& type : harness::WindowTypes()) {
     SCOPED_TRACE(type);
-    const Ref<SceneObject> window = harness::ShowWindow(type);
+    const engine::Ref<SceneObject> window = harness::ShowWindow(type);
     const auto isGone = [&] { return !window || !window->activeInHierarchy(); };
     Step(2);
     EXPECT_FALSE(isGone());
