@@ -11,8 +11,8 @@ namespace harness {
 namespace {
 
 constexpr std::string_view kNonsense[] = {
-    "",        "null",      "[]",           "{}", "[null]", "[{}]", "<html>", "\xff\xfe\xe6\x9e",
-    "%n{0}{",  "_____",     "<size=9999>果", "\n\n\n", "-1",
+    "",      "null",          "[]",     "{}", "[null]", "[{}]", "<html>", "\xff\xfe\xe6\x9e", "%n{0}{",
+    "_____", "<size=9999>果", "\n\n\n", "-1",
 };
 /// The bridge takes the first and drops the second.
 constexpr std::size_t kLongTexts[] = {1 << 20, 3 << 20};
@@ -71,7 +71,9 @@ void Inflate(Json& json, RandomSource& chance) {
   if (json.is_structured()) {
     for (Json& member : json) Inflate(member, chance);
   } else if (OneIn(chance, 2)) {
-    json = json.is_string() ? Json(LongText(kLongMember, chance)) : json.is_number() ? Json(HugeNumber<int>(chance)) : json;
+    json = json.is_string()   ? Json(LongText(kLongMember, chance))
+           : json.is_number() ? Json(HugeNumber<int>(chance))
+                              : json;
   }
 }
 

@@ -45,9 +45,9 @@ std::string Monkey::Act() {
     int weight;
   };
   static constexpr Deed kDeeds[] = {
-      {&Monkey::Tap, 52},   {&Monkey::TapInABurst, 16}, {&Monkey::TapTwoThings, 10},
-      {&Monkey::Hold, 3},   {&Monkey::Drag, 9},         {&Monkey::Scroll, 2},
-      {&Monkey::Pause, 3},  {&Monkey::Resize, 3},       {&Monkey::Type, 2},
+      {&Monkey::Tap, 52},  {&Monkey::TapInABurst, 16}, {&Monkey::TapTwoThings, 10},
+      {&Monkey::Hold, 3},  {&Monkey::Drag, 9},         {&Monkey::Scroll, 2},
+      {&Monkey::Pause, 3}, {&Monkey::Resize, 3},       {&Monkey::Type, 2},
   };
   const Deed* deed = kDeeds;
   for (int draw = chance.Int(0, 100); draw >= deed->weight; ++deed) draw -= deed->weight;

@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/windows/UIManager.h"
 #include "reward/economy/FRBManagerServer.h"
+#include "reward/economy/Money.h"
 #include "reward/effects/RBBhvParticle.h"
 #include "reward/hub/RBManager.h"
 #include "reward/hud/UIFlyTipRoot.h"
@@ -27,7 +28,7 @@ void BalanceRoot::Describe(Fields<BalanceRoot>& fields) {
 }
 
 void BalanceRoot::Count(int coins) {
-  if (coins > redbagNum) EffectGainRedBag(coins - redbagNum);
+  if (coins > redbagNum) EffectGainRedBag(Saturate(std::int64_t{coins} - redbagNum));
   redbagNum = coins;
 }
 

@@ -11,7 +11,9 @@ using namespace RBSDKWrapper;
 
 bool EntryConditions::isSpecial() const { return entry.adWatchedCount == FRBManagerServer::kVideosForLocalEntry; }
 
-int EntryConditions::loginDays() const { return Saturate(std::int64_t{entry.alreadyLoginDays} + FRBDataManager::I().GetLogDayExtra()); }
+int EntryConditions::loginDays() const {
+  return Saturate(std::int64_t{entry.alreadyLoginDays} + FRBDataManager::I().GetLogDayExtra());
+}
 
 int EntryConditions::missingLoginDays() const { return Saturate(std::int64_t{entry.needLoginDays} - loginDays()); }
 

@@ -80,7 +80,8 @@ TEST_F(Typesetting, WhatIsNoTagIsShownAsItStands) {
 }
 
 TEST_F(Typesetting, OnlyTheStartOfAnEndlessTextIsSet) {
-  EXPECT_THAT(Set(std::string(1 << 20, 'W'), {}).characters.size(), testing::AllOf(testing::Gt(2000), testing::Lt(20'000)));
+  EXPECT_THAT(Set(std::string(1 << 20, 'W'), {}).characters.size(),
+              testing::AllOf(testing::Gt(2000), testing::Lt(20'000)));
 }
 
 TEST(Utf8, BadBytesAreReplacedAndTheRestSurvives) {
