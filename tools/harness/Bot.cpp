@@ -106,12 +106,6 @@ const SceneObject* BestPiece() {
   return best;
 }
 
-/// A level is in play, and no window lies over it.
-bool IsBoardOpen() {
-  if (!App::NodeRecordCtrl().theme || App::GameCtrl().isTaskComplete) return false;
-  return !RaycastUi(Screen().size() / 2.0f);
-}
-
 }  // namespace
 
 Bot::Bot(float secondsPerTurn) : framesPerTurn(static_cast<int>(std::lround(secondsPerTurn / kFrameSeconds))) {}
@@ -146,6 +140,11 @@ void Bot::UseProp(E_PropType type) {
   }
   pointer.Tap(button);
   LeaveWindowsUntil("the end of a prop", [prop = Ref(button.Get<PropItem>())] { return !prop->isDie(); });
+}
+
+bool Bot::IsBoardOpen() {
+  if (!App::NodeRecordCtrl().theme || App::GameCtrl().isTaskComplete) return false;
+  return !RaycastUi(Screen().size() / 2.0f);
 }
 
 void Bot::Pursue(std::string_view what, const Goal& goal, Board board) {

@@ -24,6 +24,8 @@ class Bot {
   /// A brisk player.
   Bot() = default;
   explicit Bot(float secondsPerTurn);
+  /// A level is in play, and no window lies over it.
+  static bool IsBoardOpen();
 
   /// Leaves windows and makes moves until the goal is reached, which it asks in every frame.
   void PlayUntil(std::string_view what, const Goal& goal);

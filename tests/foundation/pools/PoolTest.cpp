@@ -1,5 +1,5 @@
+#include "allocations/Allocations.h"
 #include "foundation/FoundationTest.h"
-#include "foundation/pools/Allocations.h"
 #include "foundation/pools/EffectManager.h"
 #include "foundation/pools/PoolManager.h"
 #include "foundation/pools/SceneObjectPool.h"

@@ -1,0 +1,114 @@
+#include "bench/Figures.h"
+
+#include <set>
+
+#include "allocations/Allocations.h"
+#include "bench/Floors.h"
+#include "bench/Playthrough.h"
+#include "engine/core/Json.h"
+#include "engine/render/SceneView.h"
+#include "foundation/tables/ConfigManager.h"
+#include "game/App.h"
+#include "game/level/GameData.h"
+
+using namespace engine;
+using harness::Bot;
+
+namespace bench {
+namespace {
+
+constexpr double kMillis = 1000;
+constexpr int kStarts = 15;
+constexpr double kWorstShare = 0.999;
+constexpr float kIdleSeconds = 60;
+
+/// Painting every frame would take many minutes. Fewer make no figure better: a texture is read as often, and is kept
+/// for longer.
+constexpr int kFramesPerPaint = 10;
+
+double Rounded(double value) { return std::round(value * 1000) / 1000; }
+
+Json Figure(double ours, double floor) {
+  return {{"ours", Rounded(ours)}, {"floor", Rounded(floor)}, {"ratio", Rounded(ours / floor)}};
+}
+
+bool IsPaintedFrame() { return Time().frame() % kFramesPerPaint == 0; }
+
+double IdleAllocationsPerFrame(Playthrough& game) {
+  game.onFrame = nullptr;
+  game.Settle();
+  const std::size_t before = AllocationCount();
+  const auto firstFrame = Time().frame();
+  game.Wait(kIdleSeconds);
+  return static_cast<double>(AllocationCount() - before) / static_cast<double>(Time().frame() - firstFrame);
+}
+
+}  // namespace
+
+// Throughout, ours and the floor take turns, so that whatever else the machine does weighs on both.
+
+void MeasureStart(Json& report) {
+  Samples ours, floor;
+  for (int i = 0; i < kStarts; ++i) {
+    const FreshProfile profile;
+    ours.push_back(RunToFirstFrame({"zefaro", "--profile", profile.path()}).seconds);
+    floor.push_back(BareWindow().seconds);
+  }
+  report["start"] = Figure(Median(ours) * kMillis, Median(floor) * kMillis);
+}
+
+void MeasureDrawing(Json& report) {
+  Samples ours, floor;
+  Playthrough game;
+  game.onFrame = [&](double seconds) {
+    if (!IsPaintedFrame()) return;
+    seconds += game.Paint();
+    if (Bot::IsBoardOpen()) ours.push_back(seconds);
+  };
+  game.PlayTour([&] { floor.push_back(BareDrawSeconds()); });
+  report["draw"] = Figure(Mean(ours) * kMillis, Mean(floor) * kMillis);
+  report["memory"] = Figure(PeakMegabytes(), BareWindow().peakMegabytes);
+}
+
+void MeasureFrames(Json& report) {
+  Samples all, inPlay, floor;
+  std::size_t drawCalls = 0;
+  Playthrough game;
+  game.onFrame = [&](double seconds) {
+    all.push_back(seconds);
+    if (Bot::IsBoardOpen()) inPlay.push_back(seconds);
+    drawCalls = std::max(drawCalls, Single<SceneView>().list().batches().size());
+  };
+  game.PlayTour([&] { floor.push_back(BareStepSeconds()); });
+  report["frame"] = Figure(Mean(inPlay) * kMillis, Mean(floor) * kMillis);
+  report["worstFrame"] = Figure(Percentile(all, kWorstShare) * kMillis, Mean(floor) * kMillis);
+  report["drawCalls"] = drawCalls;
+  report["idleAllocations"] = IdleAllocationsPerFrame(game);
+}
+
+void MeasureEndurance(Json& report) {
+  Playthrough game;
+  game.onFrame = [&](double) {
+    if (Time().frame() % (kFramesPerPaint * kFramesPerPaint) == 0) game.Paint();
+  };
+  const auto sizesOnFirstBoard = [&] {
+    game.JumpTo(0);
+    game.Settle();
+    return std::pair{static_cast<double>(LiveObjectCount()), ResidentMegabytes()};
+  };
+
+  game.SeeEveryWindow();
+  std::set<int> seenThemes;
+  for (int level = 0; level < GameData::mMaxLv; ++level) {
+    if (!seenThemes.insert(App::ConfigManager().GetTargetLevelConfig(level)->themeId).second) continue;
+    game.JumpTo(level);
+    game.PassLevel();
+  }
+  const auto [objectsBefore, residentBefore] = sizesOnFirstBoard();
+  for (int level = 0; level < GameData::mMaxLv; ++level) game.PassLevel();
+  const auto [objects, resident] = sizesOnFirstBoard();
+  report["liveObjects"] = Figure(objects, objectsBefore);
+  report["resident"] = Figure(resident, residentBefore);
+}
+
+}  // namespace bench
