@@ -4,6 +4,7 @@
 
 #include "engine/reflect/Records.h"
 #include "engine/storage/Preferences.h"
+#include "foundation/save/SaveManager.h"
 
 namespace DaxNative::Analytics {
 
@@ -12,7 +13,7 @@ using namespace engine;
 void EventCache::Describe(Fields<EventCache>& fields) { fields.Add("events", &EventCache::events); }
 
 void EventCache::Load(std::string_view preference) {
-  if (auto saved = FromJson<EventCache>(Prefs().GetString(preference))) *this = std::move(*saved);
+  if (auto saved = SaveManager::ReadRecord<EventCache>(preference)) *this = std::move(*saved);
 }
 
 void EventCache::Save(std::string_view preference) const { Prefs().SetString(preference, ToJson(*this)); }

@@ -9,6 +9,7 @@
 #include "engine/reflect/Records.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/events/GlobalEvent.h"
+#include "foundation/save/SaveManager.h"
 #include "foundation/time/TimeStamp.h"
 #include "reward/events/RBEvents.h"
 #include "sdk_bridge/ads/RPAdManagerWrapper.h"
@@ -54,7 +55,7 @@ void RedpacketManager::onAnyCoinsChanged(const Ads::CoinsChangeData& coinsChange
 }
 
 void RedpacketManager::LoadData() {
-  auto saved = FromJson<RedpacketData>(Prefs().GetString(kRecordKey));
+  auto saved = SaveManager::ReadRecord<RedpacketData>(kRecordKey);
   if (!saved) return;
   saved->questStep.resize(Quests.size());  // it may have been saved with another table
   redpacketData() = std::move(*saved);

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Records.h"
 #include "engine/storage/Preferences.h"
+#include "foundation/save/SaveManager.h"
 
 namespace DaxNative::Ads {
 
@@ -28,7 +29,7 @@ WithDrawMissionData& WeChatDataManager::withDrawMissionData() { return Single<We
 TxRecordMissionData& WeChatDataManager::txRecordmissionData() { return Single<WeChatState>().records; }
 
 void WeChatDataManager::LoadData() {
-  if (auto saved = FromJson<WeChatData>(Prefs().GetString(kProfileKey))) weChatData() = std::move(*saved);
+  if (auto saved = SaveManager::ReadRecord<WeChatData>(kProfileKey)) weChatData() = std::move(*saved);
 }
 
 void WeChatDataManager::SaveData() {

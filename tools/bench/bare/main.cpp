@@ -88,7 +88,7 @@ void DrawSprites() {
   }
   glClear(GL_COLOR_BUFFER_BIT);
   glBufferData(GL_ARRAY_BUFFER, sizeof(quads), quads, GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, sizeof(quads) / sizeof(Corner));
+  glDrawArrays(GL_TRIANGLES, 0, (kBackdrops + kSprites) * sizeof(Quad) / sizeof(Corner));
   glFinish();
 }
 
