@@ -72,8 +72,8 @@ TEST_F(Content, EverySpriteTemplateAndClipThatTheCodeNamesExists) {
   for (const auto& [file, source] : FilesOf("src")) {
     for (const std::string& name : NamesIn(source, path)) {
       const std::string top = name.substr(0, name.find('/'));
-      const bool isOurs = !ListResources("art/" + top, ".svg").empty() ||
-                          !ListResources("templates/" + top, ".xml").empty();
+      const bool isOurs =
+          !ListResources("art/" + top, ".svg").empty() || !ListResources("templates/" + top, ".xml").empty();
       if (!isOurs || name.ends_with('/') || name.ends_with('_')) continue;
       ++paths;
       EXPECT_TRUE(LocateResource("templates/" + name + ".xml") || Sprite::Load(name)) << name << " in " << file;
