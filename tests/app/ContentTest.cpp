@@ -8,6 +8,7 @@
 #include "app_support/AppTest.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Strings.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Font.h"
@@ -33,12 +34,13 @@ class Content : public AppTest {
     return files;
   }
 
-  /// What the first group of `pattern` finds in a source file, leaving its includes out.
+  /// What the first group of `pattern` finds in a source file, leaving its includes and comments out.
   static std::vector<std::string> NamesIn(const std::string& source, const std::regex& pattern) {
     std::vector<std::string> names;
     std::istringstream lines{source};
     for (std::string line; std::getline(lines, line);) {
-      if (line.starts_with("#include") || line.find('"') == std::string::npos) continue;
+      if (line.starts_with("#include") || Trim(line).starts_with("//")) continue;
+      if (line.find('"') == std::string::npos) continue;
       names.insert(names.end(), std::sregex_token_iterator(line.begin(), line.end(), pattern, 1), {});
     }
     return names;
