@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <fstream>
 #include <future>
 
 #include "engine/core/Log.h"
+#include "engine/storage/SpareCopy.h"
 
 namespace engine {
 namespace {
@@ -15,6 +18,8 @@ namespace fs = std::filesystem;
 /// The write-ahead log and its index lie beside the file, and belong to it.
 constexpr const char* kFileSuffixes[] = {"-wal", "-shm", ""};
 constexpr int kLogPagesPerCheckpoint = 1000;
+/// Two bytes of a file's header, which are 2 when it has a log and 1 when it has none.
+constexpr int kLogModeOffset = 18;
 
 [[noreturn]] void Throw(sqlite3* database, int result) {
   throw DatabaseError(sqlite3_errmsg(database), result == SQLITE_CORRUPT || result == SQLITE_NOTADB);
@@ -29,6 +34,20 @@ fs::path SetAside(const fs::path& file) {
   }
   for (const char* suffix : kFileSuffixes) fs::rename(file.string() + suffix, aside + suffix, error);
   if (error) throw DatabaseError("it is damaged and cannot be set aside: " + error.message(), true);
+  return aside;
+}
+
+/// Sets the file aside and puts `pages`, if any, in its place. On a full disk it throws and leaves the file alone.
+fs::path Replace(const fs::path& file, const std::optional<std::string>& pages) {
+  if (!pages) return SetAside(file);
+  const std::string draft = file.string() + ".restored";
+  if (!(std::ofstream(draft, std::ios::binary) << *pages << std::flush)) {
+    throw DatabaseError("it is damaged, and its spare copy cannot be put in its place", true);
+  }
+  const fs::path aside = SetAside(file);
+  std::error_code error;
+  fs::rename(draft, file, error);
+  if (error) throw DatabaseError(error.message(), true);
   return aside;
 }
 
@@ -112,6 +131,7 @@ struct Database::Connection {
 
   sqlite3* handle = nullptr;
   std::future<void> checkpoint;
+  std::optional<SpareCopy> spare;
 };
 
 Database::Database(const std::string& name, int flags) : connection(std::make_unique<Connection>()) {
@@ -124,31 +144,43 @@ Database& Database::operator=(Database&&) noexcept = default;
 Database::~Database() = default;
 
 Database Database::Open(const fs::path& file, const std::string& schema) {
+  const SpareCopy spare{file};
+  const std::optional<std::string> sparePages = spare.Read();
   const auto open = [&] {
     Database database(fs::absolute(file), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // Until the file is known to be sound, closing it must not write to it.
     sqlite3_db_config(database.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    database.CheckIntegrity();
+    database.CheckIntegrity(sparePages);
     sqlite3_db_config(database.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    database.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;" + schema);
+    database.Command("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     sqlite3_wal_hook(database.handle(), Connection::AfterCommit, database.connection.get());
+    database.connection->spare = spare;
+    database.Execute(schema);
     return database;
   };
   try {
     return open();
   } catch (const DatabaseError& error) {
     if (!error.isDamage) throw;
-    LogNotice(fmt::format("{} is damaged ({}). It is kept as {}, and a new one is begun.", file.string(), error.what(),
-                          SetAside(file).filename().string()));
+    LogNotice(fmt::format("{} is damaged ({}). It is kept as {}, and {}.", file.string(), error.what(),
+                          Replace(file, sparePages).filename().string(),
+                          sparePages ? "its spare copy takes its place" : "a new one is begun"));
     return open();
   }
 }
 
 Database Database::OpenReadOnly(const fs::path& file) {
+  // The copy comes first, since even reading a log takes room on the disk.
+  if (const std::optional<std::string> pages = SpareCopy(file).Read()) return FromPages(*pages);
   // Without a log, SQLite would want to make one unless it is told that the file cannot change.
   std::error_code error;
   const bool hasLog = fs::exists(file.string() + "-wal", error) && fs::exists(file.string() + "-shm", error);
   return {hasLog ? fs::absolute(file).string() : ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI};
+}
+
+bool Database::Exists(const fs::path& file) {
+  std::error_code error;
+  return !fs::is_empty(file, error) && error != std::errc::no_such_file_or_directory;
 }
 
 Database Database::InMemory(const std::string& schema) {
@@ -157,23 +189,74 @@ Database Database::InMemory(const std::string& schema) {
   return database;
 }
 
-void Database::CheckIntegrity() {
-  Statement check = Query("PRAGMA quick_check(1)");
-  if (!check.Step() || check.Text(0) != "ok") throw DatabaseError("its pages do not fit together", true);
+Database Database::FromPages(std::string_view pages) {
+  Database database(":memory:", SQLITE_OPEN_READWRITE);
+  auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(pages.size()));
+  if (!bytes) throw std::bad_alloc();
+  std::ranges::copy(pages, bytes);
+  std::fill_n(bytes + kLogModeOffset, 2, 1);  // memory has no log
+  const int result = sqlite3_deserialize(database.handle(), "main", bytes, std::ssize(pages), std::ssize(pages),
+                                         SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+  if (result != SQLITE_OK) Throw(database.handle(), result);
+  return database;
+}
+
+std::string Database::Pages() const {
+  sqlite3_int64 size = 0;
+  const std::unique_ptr<void, decltype(&sqlite3_free)> bytes{sqlite3_serialize(handle(), "main", &size, 0),
+                                                             sqlite3_free};
+  return bytes ? std::string(static_cast<const char*>(bytes.get()), size) : std::string();
+}
+
+int Database::commitNumber() {
+  Statement number = Query("PRAGMA user_version");
+  number.Step();
+  return static_cast<int>(number.Int(0));
+}
+
+void Database::CheckIntegrity(const std::optional<std::string>& sparePages) {
+  try {
+    Statement check = Query("PRAGMA quick_check(1)");
+    if (!check.Step() || check.Text(0) != "ok") throw DatabaseError("its pages do not fit together", true);
+  } catch (DatabaseError& error) {
+    error.isDamage |= sqlite3_errcode(handle()) == SQLITE_ERROR;  // a header that names an unknown format
+    throw;
+  }
+  // A kill between a commit and its copy leaves the file ahead.
+  if (!sparePages || commitNumber() > FromPages(*sparePages).commitNumber()) return;
+  if (Pages() != *sparePages) throw DatabaseError("it is not as it was last saved", true);
+}
+
+void Database::CommitOutermost() {
+  Command(fmt::format("PRAGMA user_version = {}; COMMIT", std::int64_t{commitNumber()} + 1));
+  if (connection->spare) connection->spare->Write(Pages());
+}
+
+int Database::Apply(Statement statement) {
+  Transaction transaction(*this);
+  while (statement.Step()) continue;
+  const int changedRows = sqlite3_changes(handle());
+  transaction.Commit();
+  return changedRows;
 }
 
 void Database::Execute(const std::string& script) {
+  Transaction transaction(*this);
+  Command(script);
+  transaction.Commit();
+}
+
+void Database::Command(const std::string& script) {
   const int result = sqlite3_exec(handle(), script.c_str(), nullptr, nullptr, nullptr);
   if (result != SQLITE_OK) Throw(handle(), result);
 }
 
 sqlite3* Database::handle() const { return connection->handle; }
-int Database::changedRows() const { return sqlite3_changes(handle()); }
 std::int64_t Database::lastRowId() const { return sqlite3_last_insert_rowid(handle()); }
 
 Transaction::Transaction(Database& database)
     : database(database), isOutermost(sqlite3_get_autocommit(database.handle()) != 0) {
-  database.Execute(isOutermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
+  database.Command(isOutermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
 }
 
 Transaction::~Transaction() {
@@ -184,7 +267,7 @@ Transaction::~Transaction() {
 }
 
 void Transaction::Commit() {
-  database.Execute(isOutermost ? "COMMIT" : "RELEASE nested");
+  isOutermost ? database.CommitOutermost() : database.Command("RELEASE nested");
   isCommitted = true;
 }
 

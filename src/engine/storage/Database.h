@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -56,14 +57,17 @@ class Statement {
   std::unique_ptr<sqlite3_stmt, Finalizer> handle;
 };
 
-/// A connection to an SQLite file. What a commit wrote survives a kill, and a commit does not wait for the disk.
+/// A connection to a small SQLite file. What a commit wrote survives a kill, and a commit does not wait for the disk.
+/// Each commit is numbered, and followed by a `SpareCopy` of the whole file.
 class Database {
  public:
   /// Opens or creates `file` and runs `schema` on it. A damaged file is kept under another name, which is logged, and
-  /// a new one takes its place.
+  /// the spare copy takes its place; without one, a new file does.
   static Database Open(const std::filesystem::path& file, const std::string& schema);
-  /// Opens a file that cannot be written.
+  /// Opens what was last committed to a file that cannot be written.
   static Database OpenReadOnly(const std::filesystem::path& file);
+  /// Whether there is a file, readable or not, that may hold something.
+  static bool Exists(const std::filesystem::path& file);
   /// A database that ends with this object.
   static Database InMemory(const std::string& schema);
 
@@ -86,8 +90,7 @@ class Database {
   /// Runs one statement with a value for each "?", and tells how many rows it changed.
   template <class... Values>
   int Run(std::string_view sql, const Values&... values) {
-    Query(sql, values...).Step();
-    return changedRows();
+    return Apply(Query(sql, values...));
   }
 
   /// The row id that the latest INSERT gave.
@@ -99,8 +102,15 @@ class Database {
 
   Database(const std::string& name, int flags);
   sqlite3* handle() const;
-  int changedRows() const;
-  void CheckIntegrity();
+  int Apply(Statement statement);
+  /// Outside any transaction of its own, unlike `Execute`.
+  void Command(const std::string& script);
+  void CommitOutermost();
+  int commitNumber();
+  std::string Pages() const;
+  static Database FromPages(std::string_view pages);
+  /// Throws a DatabaseError that is damage, unless the file is sound and holds all that its spare copy does.
+  void CheckIntegrity(const std::optional<std::string>& sparePages);
 
   std::unique_ptr<Connection> connection;
 };

@@ -61,8 +61,7 @@ class Preferences::Store {
       return ReadEntries(readOnly);
     } catch (const DatabaseError&) {
       // What could not be read must not be replaced by a game that started from nothing.
-      std::error_code error;
-      isUnread = !std::filesystem::is_empty(file, error) && error != std::errc::no_such_file_or_directory;
+      isUnread = Database::Exists(file);
       return {};
     }
   }

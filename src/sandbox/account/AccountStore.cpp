@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/core/Log.h"
 
 namespace sandbox {
@@ -39,22 +41,7 @@ constexpr std::pair<std::string_view, Count Account::*> kFigures[] = {
     {"isTaskPaidToday", &Account::isTaskPaidToday},
 };
 
-Database OpenIn(const std::filesystem::path& profile) {
-  if (profile.empty()) return Database::InMemory(kSchema);
-  try {
-    std::filesystem::create_directories(profile);
-    return Database::Open(profile / "sandbox.db", kSchema);
-  } catch (const std::runtime_error& error) {
-    LogNotice(fmt::format("The simulated account will not be kept: {}", error.what()));
-    return Database::InMemory(kSchema);
-  }
-}
-
-}  // namespace
-
-AccountStore::AccountStore(const std::filesystem::path& profile) : database(OpenIn(profile)) {}
-
-Account AccountStore::Load() {
+Account ReadAccount(Database& database) {
   Account account;
   for (const auto& [name, figure] : kFigures) {
     Statement row = database.Query("SELECT value FROM figures WHERE name = ?", name);
@@ -67,19 +54,65 @@ Account AccountStore::Load() {
   return account;
 }
 
-void AccountStore::Save(const Account& saved, const Account& changed) {
-  if (saved == changed) return;
-  Transaction transaction(database);
-  for (const auto& [name, figure] : kFigures) {
-    if (changed.*figure != saved.*figure) database.Run("REPLACE INTO figures VALUES (?, ?)", name, changed.*figure);
+}  // namespace
+
+AccountStore::AccountStore(const std::filesystem::path& profile) : file(profile / "sandbox.db") {
+  if (profile.empty()) database = Database::InMemory(kSchema);
+  std::error_code reportedByTheDatabase;
+  std::filesystem::create_directories(profile, reportedByTheDatabase);
+}
+
+Account AccountStore::Load() {
+  try {
+    return saved = ReadAccount(Connect());
+  } catch (const DatabaseError& error) {
+    ReportFailure(error);
   }
-  database.Run("DELETE FROM withdrawals WHERE position >= ?", changed.withdrawals.size());
-  for (std::size_t position = saved.withdrawals.size(); position < changed.withdrawals.size(); ++position) {
-    const auto& [purse, cents, day, localMillis] = changed.withdrawals[position];
-    database.Run("INSERT INTO withdrawals VALUES (?, ?, ?, ?, ?)", position, static_cast<int>(purse), cents, day,
-                 localMillis);
+  try {
+    Database readOnly = Database::OpenReadOnly(file);
+    saved = ReadAccount(readOnly);
+  } catch (const DatabaseError&) {
+    isUnread = Database::Exists(file);
+  }
+  return saved;
+}
+
+void AccountStore::Save(const Account& account) {
+  if (account == saved) return;
+  try {
+    Write(account);
+    saved = account;
+    isFailing = false;
+  } catch (const DatabaseError& error) {
+    ReportFailure(error);
+    if (account.coins != saved.coins || account.redPackets != saved.redPackets) throw;
+  }
+}
+
+Database& AccountStore::Connect() {
+  if (isUnread) throw DatabaseError("it could not be read, and is left alone", false);
+  if (!database) database = Database::Open(file, kSchema);
+  return *database;
+}
+
+void AccountStore::Write(const Account& account) {
+  Transaction transaction(Connect());
+  for (const auto& [name, figure] : kFigures)
+    database->Run("REPLACE INTO figures VALUES (?, ?)", name, account.*figure);
+  const std::size_t kept = std::min(saved.withdrawals.size(), account.withdrawals.size());
+  database->Run("DELETE FROM withdrawals WHERE position >= ?", kept);
+  for (std::size_t position = kept; position < account.withdrawals.size(); ++position) {
+    const auto& [purse, cents, day, localMillis] = account.withdrawals[position];
+    database->Run("INSERT INTO withdrawals VALUES (?, ?, ?, ?, ?)", position, static_cast<int>(purse), cents, day,
+                  localMillis);
   }
   transaction.Commit();
+}
+
+void AccountStore::ReportFailure(const DatabaseError& error) {
+  if (std::exchange(isFailing, true)) return;
+  LogNotice(
+      fmt::format("Cannot save to {} ({}). The simulated account pays nothing for now.", file.string(), error.what()));
 }
 
 }  // namespace sandbox

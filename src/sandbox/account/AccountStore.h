@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/storage/Database.h"
 #include "sandbox/account/Account.h"
@@ -10,16 +11,25 @@ namespace sandbox {
 /// The account's file in the profile.
 class AccountStore {
  public:
-  /// Without a profile, or when its file cannot be opened (which is logged), the account lasts for this run only.
+  /// Without a profile, the account lasts for this run only.
   explicit AccountStore(const std::filesystem::path& profile);
 
-  /// A new account when none was saved.
+  /// A new account when none was saved. A file that cannot be written is still read, and the trouble is logged.
   Account Load();
-  /// Writes what differs from the account last saved, all or nothing. Throws engine::DatabaseError.
-  void Save(const Account& saved, const Account& changed);
+  /// Writes the account, all or nothing. Money moves only once that is done, so a failure throws engine::DatabaseError
+  /// when a balance differs from the one last saved. Any other change can wait for a later save.
+  void Save(const Account& account);
 
  private:
-  engine::Database database;
+  engine::Database& Connect();
+  void Write(const Account& account);
+  void ReportFailure(const engine::DatabaseError& error);
+
+  std::filesystem::path file;
+  std::optional<engine::Database> database;
+  Account saved;
+  bool isFailing = false;
+  bool isUnread = false;
 };
 
 }  // namespace sandbox

@@ -1,7 +1,5 @@
 #include "sandbox/sdk/Server.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Runtime.h"
 
 namespace sandbox {
@@ -28,8 +26,7 @@ void Server::Serve(Count localMillis, const Handler& handle, const RefusalHandle
     return Commit(localMillis, handle);
   } catch (const Refusal& refusal) {
     message = refusal.what();
-  } catch (const DatabaseError& error) {
-    LogNotice(fmt::format("The simulated account could not be saved: {}", error.what()));
+  } catch (const DatabaseError&) {
     message = "模拟账户保存失败，请稍后重试";
   }
   Session session(account, localMillis, chance);
@@ -40,7 +37,7 @@ void Server::Serve(Count localMillis, const Handler& handle, const RefusalHandle
 void Server::Commit(Count localMillis, const Handler& handle) {
   Session session(account, localMillis, chance);
   handle(session);
-  store.Save(account, session.account);
+  store.Save(session.account);
   {
     const std::scoped_lock lock(mutex);
     account = session.account;

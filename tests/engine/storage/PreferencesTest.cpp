@@ -1,6 +1,5 @@
 #include "engine/storage/Preferences.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +7,7 @@
 #include <fstream>
 
 #include "engine/storage/ProfileLock.h"
+#include "support/DiskTroubles.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -20,46 +20,6 @@ using testing::IsEmpty;
 namespace fs = std::filesystem;
 
 std::string Content(const fs::path& file) { return (std::stringstream() << std::ifstream(file).rdbuf()).str(); }
-
-/// No file can grow while it lasts.
-class FullDisk {
- public:
-  FullDisk() : oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &oldLimit);
-    const rlimit nothing{0, oldLimit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &nothing);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &oldLimit);
-    std::signal(SIGXFSZ, oldHandler);
-  }
-
- private:
-  void (*oldHandler)(int);
-  rlimit oldLimit{};
-};
-
-/// Takes `denied` away from a folder and its files while it lasts, and root's privileges with it.
-class Denial {
- public:
-  Denial(fs::path folder, fs::perms denied) : folder(std::move(folder)) {
-    constexpr uid_t kNobody = 65534;
-    fs::permissions(this->folder.parent_path(), fs::perms{0711});
-    for (const auto& entry : fs::directory_iterator(this->folder)) fs::permissions(entry, fs::perms::all & ~denied);
-    fs::permissions(this->folder, fs::perms{0555});
-    if (getuid() == 0) {
-      EXPECT_EQ(seteuid(kNobody), 0);
-    }
-  }
-  ~Denial() {
-    EXPECT_EQ(seteuid(getuid()), 0);
-    fs::permissions(folder, fs::perms::owner_all);
-    for (const auto& entry : fs::directory_iterator(folder)) fs::permissions(entry, fs::perms::owner_all);
-  }
-
- private:
-  fs::path folder;
-};
 
 class PreferenceStore : public EngineTest {
  protected:
@@ -148,12 +108,13 @@ TEST_F(PreferenceStore, AKillAtAnyMomentLosesNoFinishedSaveAndTearsNone) {
   EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
-TEST_F(PreferenceStore, EachDamagedStoreIsSetAsideUntouched) {
+TEST_F(PreferenceStore, EachDamagedStoreWithoutASpareCopyIsSetAsideUntouched) {
   constexpr std::streamoff kHeader = 0, kTablePage = 4096;
   std::vector<std::string> damaged;
   for (const std::streamoff place : {kHeader, kTablePage}) {
     SaveLevelAndRestart(9);
     std::fstream(file()).seekp(place) << std::string(64, '!');
+    fs::remove(file() += ".spare");
     damaged.push_back(Content(file()));
 
     EXPECT_FALSE(Prefs().HasKey("level"));
@@ -163,6 +124,20 @@ TEST_F(PreferenceStore, EachDamagedStoreIsSetAsideUntouched) {
   EXPECT_EQ(Prefs().GetInt("level"), 1);
   EXPECT_TRUE(Content(file() += ".damaged-1") == damaged[0]);
   EXPECT_TRUE(Content(file() += ".damaged-2") == damaged[1]);
+}
+
+TEST_F(PreferenceStore, ADamagedStoreOnAFullDiskIsReadFromItsSpareCopyAndMendedLater) {
+  SaveLevelAndRestart(9);
+  std::fstream(file()) << "damage";
+  {
+    const FullDisk fullDisk;
+    EXPECT_EQ(Prefs().GetInt("level"), 9);
+    Prefs().SetInt("stars", 3);
+    Wait(3);
+  }
+  Wait(1.1f);
+  EXPECT_EQ(OnDisk(), (Preferences::Entries{{"level", 9}, {"stars", 3}}));
+  EXPECT_THAT(Content(file() += ".damaged-1"), testing::StartsWith("damage"));
 }
 
 TEST_F(PreferenceStore, AFailedWriteIsReportedOnceAndTriedAgain) {
