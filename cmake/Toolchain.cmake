@@ -13,6 +13,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   if(CMAKE_UNITY_BUILD)
     add_compile_options(-Wno-subobject-linkage)  # it takes the included sources for headers
   endif()
+else()
+  add_compile_options(-Wno-deprecated-declarations)  # clang 19 raises it inside GCC 12's std::stable_sort
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")  # lets ccache reuse the precompiled header
 endif()
 
 find_program(CCACHE ccache)

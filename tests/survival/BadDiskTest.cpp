@@ -1,0 +1,150 @@
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/reflect/Enum.h"
+#include "game/App.h"
+#include "game/level/GameData.h"
+#include "sdk_bridge/ads/RPAdManagerWrapper.h"
+#include "support/DiskTroubles.h"
+#include "survival/SurvivalTest.h"
+
+namespace {
+
+using namespace engine;
+using testing::Contains;
+using testing::ContainsRegex;
+using testing::Each;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+namespace fs = std::filesystem;
+
+enum class Damage { FlippedBit, Garbage, CutShort, Emptied, Deleted };
+
+class BadDisk : public SurvivalTest {
+ protected:
+  void SetUp() override {
+    Start();
+    bot.ReachBoard();
+    const Progress newcomer = Progress::Now();
+    Earn();
+    earned = Progress::Now();
+    ASSERT_GT(earned.level, newcomer.level);
+    ASSERT_GT(earned.coins, newcomer.coins);
+  }
+
+  /// Passes a level and asks for a gift, without the play that leads up to them.
+  void Earn() {
+    App::GameData().NextLv();
+    DaxNative::Ads::RPAdManagerWrapper::Instance().GetRedPacketReward();
+    Step(3);
+  }
+
+  /// The game must start with what was earned, say what is wrong, and pay no coin that it cannot keep.
+  void ExpectToPlayUnsaved() {
+    Start();
+    EXPECT_EQ(Progress::Now(), earned);
+    bot.ReachBoard();
+    Earn();
+    EXPECT_EQ(Progress::Now().level, earned.level + 1);
+    EXPECT_EQ(Progress::Now().coins, earned.coins);
+    EXPECT_THAT(TakeNotices(), UnorderedElementsAre(ContainsRegex("Cannot save to .*preferences.db"),
+                                                    ContainsRegex("Cannot save to .*sandbox.db")));
+  }
+
+  /// Makes `folder` the profile of the next start, and ends the game.
+  void EndAndRestore(const TempDir& folder) {
+    runtime.reset();
+    fs::remove_all(config.profileDir);
+    fs::copy(folder.path(), config.profileDir);
+  }
+
+  void Inflict(Damage damage, const fs::path& file) {
+    std::string bytes = (std::stringstream() << std::ifstream(file).rdbuf()).str();
+    // Most of a page is unused, so aim at a byte that holds something.
+    const std::size_t place = bytes.find_first_not_of('\0', chance.Int(0, std::ssize(bytes)));
+    const auto rest = std::span(bytes).subspan(place == bytes.npos ? 0 : place);
+    switch (damage) {
+      case Damage::FlippedBit: rest.front() ^= static_cast<char>(1 << chance.Int(0, 8)); break;
+      case Damage::Garbage:
+        for (char& byte : rest | std::views::take(chance.Int(2, 5000))) byte = static_cast<char>(chance.Bits());
+        break;
+      case Damage::CutShort: bytes.resize(bytes.size() - rest.size()); break;
+      case Damage::Emptied: bytes.clear(); break;
+      case Damage::Deleted: fs::remove(file); return;
+    }
+    std::ofstream(file) << bytes;
+  }
+
+  Progress earned;
+};
+
+TEST_F(BadDisk, AGameThatStartsOnAFullDiskCatchesUpOnceThereIsRoom) {
+  const TempDir killed;
+  fs::copy(config.profileDir, killed.path());
+  EndAndRestore(killed);
+  {
+    const FullDisk fullDisk;
+    ExpectToPlayUnsaved();
+  }
+  Earn();
+  Wait(1.1f);
+  const Progress caughtUp = Progress::Now();
+  EXPECT_GT(caughtUp.coins, earned.coins);
+  Start();
+  EXPECT_EQ(Progress::Now(), caughtUp);
+}
+
+TEST_F(BadDisk, ADiskThatFillsInTheMiddleOfAWriteLosesNothingThatWasSavedOrPaid) {
+  const auto logSize = static_cast<int>(fs::file_size(config.profileDir / "sandbox.db-wal"));
+  {
+    const FullDisk fullDisk(logSize + chance.Int(0, 30'000));
+    for (int i = 0; i < 20; ++i) Earn();
+    EXPECT_THAT(TakeNotices(), Contains(HasSubstr("Cannot save")).Times(2));
+    earned.coins = Progress::Now().coins;
+    runtime.reset();
+  }
+  Start();
+  EXPECT_TRUE(Progress::Now().Includes(earned)) << Progress::Now();
+  EXPECT_EQ(Progress::Now().coins, earned.coins);
+  EXPECT_THAT(TakeNotices(), IsEmpty());
+}
+
+TEST_F(BadDisk, AReadOnlyProfileIsPlayedAndLeftAsItWas) {
+  runtime.reset();
+  {
+    const Denial denial(config.profileDir, fs::perms{0222});
+    ExpectToPlayUnsaved();
+    runtime.reset();
+  }
+  Start();
+  EXPECT_EQ(Progress::Now(), earned);
+}
+
+TEST_F(BadDisk, NoDamageToOneFileLosesAnything) {
+  const TempDir killed, closed;
+  fs::copy(config.profileDir, killed.path());
+  runtime.reset();
+  fs::copy(config.profileDir, closed.path());
+
+  for (const std::string store : {"preferences.db", "sandbox.db"}) {
+    for (const auto& [profile, suffix] : {std::pair{&closed, ""}, {&closed, ".spare"}, {&killed, "-wal"}}) {
+      using enum Damage;
+      for (const Damage damage : {FlippedBit, Garbage, CutShort, Emptied, Deleted}) {
+        SCOPED_TRACE(fmt::format("{}{}: {}", store, suffix, EnumName(damage)));
+        EndAndRestore(*profile);
+        Inflict(damage, config.profileDir / (store + suffix));
+        Start();
+        EXPECT_EQ(Progress::Now(), earned);
+        const std::vector<std::string> notices = TakeNotices();
+        EXPECT_THAT(notices, Each(HasSubstr(store + " is damaged")));
+        EXPECT_EQ(fs::exists(config.profileDir / (store + ".damaged-1")), notices.size() == 1);
+      }
+    }
+  }
+  bot.ReachBoard();
+}
+
+}  // namespace
