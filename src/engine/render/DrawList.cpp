@@ -42,10 +42,7 @@ void Include(Rect& bounds, Vec2 point) {
   bounds.max.y = std::max(bounds.max.y, point.y);
 }
 
-bool Sweeps(const Effects& effects) {
-  return effects.dissolve > 0 || (effects.shine > 0 && effects.shine < 1) || effects.scroll.x != 0 ||
-         effects.scroll.y != 0;
-}
+bool Sweeps(const Effects& effects) { return effects.dissolve > 0 || effects.scroll.x != 0 || effects.scroll.y != 0; }
 
 Rect UvBounds(std::span<const Vertex> vertices) {
   Rect bounds{vertices[0].uv, vertices[0].uv};
@@ -62,27 +59,29 @@ ScreenVertex Between(ScreenVertex a, const ScreenVertex& b, float t) {
   return a;
 }
 
+}  // namespace
+
 /// A triangle, and what cutting leaves of it.
-struct Polygon {
+struct DrawList::Polygon {
   std::array<ScreenVertex, 12> corners;  // seven at most, and room for what rounding may add
   std::uint32_t count = 0;
 
-  /// The part that lies on the `side` (1 or -1) of the line where coordinate `axis` is `limit`.
-  Polygon Cut(int axis, float limit, float side) const {
+  /// The part that lies at least as far in `direction` as `limit`.
+  Polygon Cut(Vec2 direction, float limit) const {
     Polygon kept;
     for (std::uint32_t i = 0; i < count && kept.count + 2 <= corners.size(); ++i) {
       const ScreenVertex& from = corners[i];
       const ScreenVertex& to = corners[(i + 1) % count];
-      const float fromDepth = (from.position[axis] - limit) * side;
-      const float toDepth = (to.position[axis] - limit) * side;
+      const float fromDepth = glm::dot(from.position, direction) - limit;
+      const float toDepth = glm::dot(to.position, direction) - limit;
       if (fromDepth >= 0) kept.corners[kept.count++] = from;
       if (fromDepth * toDepth < 0) kept.corners[kept.count++] = Between(from, to, fromDepth / (fromDepth - toDepth));
     }
     return kept;
   }
-};
 
-}  // namespace
+  Polygon Within(Vec2 direction, float from, float to) const { return Cut(direction, from).Cut(-direction, -to); }
+};
 
 void DrawList::Reset(Vec2 screenSize, Color background, float pixelDensity) {
   mScreenSize = screenSize;
@@ -127,12 +126,12 @@ void DrawList::AddShape(std::span<const Vertex> vertices, std::span<const std::u
   const Vec2 xAxis = state.view * localToWorld[0];
   const Vec2 yAxis = state.view * localToWorld[1];
   const Vec2 origin = state.view * localToWorld[3];
-  projected.clear();
-  for (const Vertex& vertex : vertices) {
-    projected.push_back(origin + xAxis * vertex.position.x + yAxis * vertex.position.y);
-  }
-  Rect bounds{projected[0], projected[0]};
-  for (Vec2 point : projected) Include(bounds, point);
+  const auto project = [=](const Vertex& vertex) {
+    return origin + xAxis * vertex.position.x + yAxis * vertex.position.y;
+  };
+  if (projected.size() < vertices.size()) projected.resize(vertices.size());
+  Rect bounds{project(vertices[0]), project(vertices[0])};
+  for (Vec2* out = projected.data(); const Vertex& vertex : vertices) Include(bounds, *out++ = project(vertex));
 
   const Rect screen{{0, 0}, mScreenSize};
   const Rect visible = Intersection(bounds, state.clip ? Intersection(*state.clip, screen) : screen);
@@ -154,33 +153,67 @@ void DrawList::AddOutline(Shape shape, const Effects& effects, float alpha) {
 }
 
 void DrawList::Emit(const Shape& shape, Color tint, const Effects& effects) {
-  ScreenVertex out{.color = Pack(tint, effects.blend),
-                   .slot = SelectBatch(shape, effects),
-                   .plain = ToByte(shape.texture ? 0 : 1),
-                   .gray = ToByte(effects.gray),
-                   .flash = ToByte(effects.flash)};
+  const ScreenVertex style{.color = Pack(tint, effects.blend),
+                           .slot = SelectBatch(shape, effects),
+                           .plain = ToByte(shape.texture ? 0 : 1),
+                           .gray = ToByte(effects.gray),
+                           .flash = ToByte(effects.flash)};
   const auto first = static_cast<std::uint32_t>(mVertices.size());
+  mVertices.resize(first + shape.vertices.size(), style);
   Color packed = kWhite;
-  for (std::size_t i = 0; const Vertex& vertex : shape.vertices) {
+  Pixel color = style.color;
+  for (std::size_t i = 0; i < shape.vertices.size(); ++i) {
+    const Vertex& vertex = shape.vertices[i];
     if (vertex.color != packed) {
       packed = vertex.color;
-      out.color = Pack(packed * tint, effects.blend);
+      color = Pack(packed * tint, effects.blend);
     }
-    out.position = projected[i++] + shape.shift;
+    ScreenVertex& out = mVertices[first + i];
+    out.position = projected[i] + shape.shift;
     out.uv = vertex.uv;
-    mVertices.push_back(out);
+    out.color = color;
   }
 
   const auto& indices = shape.indices;
+  const std::size_t firstIndex = mIndices.size();
   if (!state.clip ||
       (state.clip->Contains(shape.bounds.min + shape.shift) && state.clip->Contains(shape.bounds.max + shape.shift))) {
-    for (std::uint32_t index : indices) mIndices.push_back(first + index);
+    mIndices.insert(mIndices.end(), indices.begin(), indices.end());
+    for (std::uint32_t& index : std::span(mIndices).subspan(firstIndex)) index += first;
   } else {
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
       AddClipped(first + indices[i], first + indices[i + 1], first + indices[i + 2]);
     }
   }
+  if (effects.shine > 0 && effects.shine < 1) AddShine(firstIndex, shape.bounds, effects);
   mBatches.back().indexCount = static_cast<std::uint32_t>(mIndices.size()) - mBatches.back().firstIndex;
+}
+
+/// Lays a soft band of the shape's white silhouette over its triangles, which needs no draw call of its own.
+void DrawList::AddShine(std::size_t firstIndex, const Rect& bounds, const Effects& effects) {
+  constexpr int kStripsASide = 4;
+  const float lean = glm::radians(effects.shineAngle);
+  const Vec2 direction{std::cos(lean), -std::sin(lean)};
+  const float reach = glm::dot(bounds.size() / 2.0f, glm::abs(direction));
+  const float halfWidth = reach * effects.shineWidth;
+  const float middle = glm::dot(bounds.center(), direction) + (2 * effects.shine - 1) * (reach + halfWidth);
+  if (halfWidth <= 0) return;
+
+  const auto edge = [&](int strip) { return middle + halfWidth * static_cast<float>(strip) / kStripsASide; };
+  for (std::size_t i = firstIndex, end = mIndices.size(); i + 2 < end; i += 3) {
+    const Polygon triangle{{mVertices[mIndices[i]], mVertices[mIndices[i + 1]], mVertices[mIndices[i + 2]]}, 3};
+    if (triangle.Within(direction, edge(-kStripsASide), edge(kStripsASide)).count == 0) continue;
+    for (int strip = -kStripsASide; strip < kStripsASide; ++strip) {
+      Polygon lit = triangle.Within(direction, edge(strip), edge(strip + 1));
+      for (ScreenVertex& corner : std::span(lit.corners).first(lit.count)) {
+        const float distance = std::abs(glm::dot(corner.position, direction) - middle);
+        const float light = (1 - glm::smoothstep(0.0f, halfWidth, distance)) * effects.shineBrightness;
+        corner.color = Pack(kWhite.WithAlpha(light * corner.color.a / 255), Blend::Normal);
+        corner.flash = ToByte(1);
+      }
+      AddPolygon(lit);
+    }
+  }
 }
 
 std::uint8_t DrawList::SelectBatch(const Shape& shape, const Effects& effects) {
@@ -213,12 +246,13 @@ std::uint8_t DrawList::SelectBatch(const Shape& shape, const Effects& effects) {
 void DrawList::AddClipped(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
   const Rect& clip = *state.clip;
   const Polygon triangle{{mVertices[a], mVertices[b], mVertices[c]}, 3};
-  const Polygon inside =
-      triangle.Cut(0, clip.min.x, 1).Cut(0, clip.max.x, -1).Cut(1, clip.min.y, 1).Cut(1, clip.max.y, -1);
+  AddPolygon(triangle.Within({1, 0}, clip.min.x, clip.max.x).Within({0, 1}, clip.min.y, clip.max.y));
+}
 
+void DrawList::AddPolygon(const Polygon& polygon) {
   const auto first = static_cast<std::uint32_t>(mVertices.size());
-  mVertices.insert(mVertices.end(), inside.corners.begin(), inside.corners.begin() + inside.count);
-  for (std::uint32_t i = 2; i < inside.count; ++i) mIndices.insert(mIndices.end(), {first, first + i - 1, first + i});
+  mVertices.insert(mVertices.end(), polygon.corners.begin(), polygon.corners.begin() + polygon.count);
+  for (std::uint32_t i = 2; i < polygon.count; ++i) mIndices.insert(mIndices.end(), {first, first + i - 1, first + i});
 }
 
 }  // namespace engine

@@ -46,7 +46,7 @@ class DrawList {
     std::uint8_t flash;
   };
 
-  /// A dissolve, shine or scroll, with the bounds of the shape that it runs over.
+  /// A dissolve or scroll, with the bounds of the shape that it runs over.
   struct Sweep {
     Effects effects;
     Rect area;
@@ -86,13 +86,16 @@ class DrawList {
 
  private:
   struct Shape;
+  struct Polygon;
 
   void AddShape(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Mat4& localToWorld,
                 const Paint& paint);
   void AddOutline(Shape shape, const Effects& effects, float alpha);
   void Emit(const Shape& shape, Color tint, const Effects& effects);
+  void AddShine(std::size_t firstIndex, const Rect& bounds, const Effects& effects);
   std::uint8_t SelectBatch(const Shape& shape, const Effects& effects);
   void AddClipped(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+  void AddPolygon(const Polygon& polygon);
 
   Vec2 mScreenSize{0};
   float mPixelDensity = 1;

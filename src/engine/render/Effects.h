@@ -7,7 +7,7 @@ namespace engine {
 enum class Blend { Normal, Additive };
 
 /// How a picture is changed as it is drawn. The defaults change nothing.
-/// Blend, gray, flash and outline are free; a dissolve, shine or scroll in progress costs a draw call.
+/// Blend, gray, flash, outline and shine are free; a dissolve or scroll in progress costs a draw call.
 struct Effects {
   Blend blend = Blend::Normal;
   float gray = 0;          ///< 1 takes all colour away

@@ -137,6 +137,19 @@ TEST_F(Drawing, EffectsChangeThePictureAsNamed) {
   }
 }
 
+TEST_F(Drawing, AShineSharesTheCallOfItsNeighboursAndKeepsToTheClip) {
+  const Effects shine{.shine = 0.3f, .shineAngle = 0, .shineBrightness = 1};
+  list.Reset({200, 200});
+  list.AddQuad({{0, 0}, {20, 20}}, kWholeTexture, Mat4(1), {&quarters});
+  list.ClipTo({{0, 110}, {200, 200}});
+  list.AddQuad(kMiddle, kWholeTexture, Mat4(1), {&quarters, kWhite, &shine});
+  ShootList();
+
+  EXPECT_EQ(list.batches().size(), 1u);
+  EXPECT_THAT(At(75, 125), Is(kLit));
+  EXPECT_THAT(At(75, 75), Is(kDark));
+}
+
 TEST_F(Drawing, ADissolveEatsThePictureBitByBit) {
   std::ptrdiff_t before = 100 * 100 + 1;
   for (float progress : {0.0f, 0.3f, 0.6f, 0.85f, 1.0f}) {

@@ -21,7 +21,6 @@ flat out vec4 style;  // slot, plain, gray, flash
 #if SWEEP
 uniform vec4 area;  // corner, size
 out vec2 fromCentre;
-flat out vec2 halfSize;
 #endif
 
 void main() {
@@ -30,8 +29,7 @@ void main() {
   color = vertexColor;
   style = vertexStyle * vec4(255.0, 1.0, 1.0, 1.0);
 #if SWEEP
-  halfSize = area.zw * 0.5;
-  fromCentre = place.xy - area.xy - halfSize;
+  fromCentre = place.xy - area.xy - area.zw * 0.5;
 #endif
 }
 )";
@@ -51,11 +49,9 @@ const float kMipBias = -0.6;
 
 #if SWEEP
 in vec2 fromCentre;
-flat in vec2 halfSize;
 uniform vec4 picture;  // corner and size on the texture
 uniform vec2 scroll;
 uniform vec4 dissolve;  // colour of the edge, progress
-uniform vec4 shine;     // lean in radians, progress, width, brightness
 
 float Hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
 
@@ -70,14 +66,6 @@ vec4 Dissolve(vec4 c) {
   float left = Noise(fromCentre / kGrain) - mix(-kEdge, 1.0, dissolve.a);
   c.rgb = mix(dissolve.rgb * c.a, c.rgb, smoothstep(kSoftness, kEdge, left));
   return c * smoothstep(0.0, kSoftness, left);
-}
-
-vec4 Shine(vec4 c) {
-  vec2 direction = vec2(cos(shine.x), -sin(shine.x));
-  float along = dot(fromCentre, direction) / dot(halfSize, abs(direction));
-  float band = mix(-1.0, 1.0, shine.y) * (1.0 + shine.z);
-  float light = 1.0 - smoothstep(0.0, shine.z, abs(along - band));
-  return vec4(mix(c.rgb, max(c.rgb, c.aaa), light * shine.w), c.a);
 }
 #endif
 
@@ -109,7 +97,7 @@ void main() {
   c *= color;
   c.rgb = mix(c.rgb, vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), style.z);
 #if SWEEP
-  c = Dissolve(Shine(c));
+  c = Dissolve(c);
 #endif
   result = c;
 }
@@ -154,8 +142,6 @@ void SetSweep(GLuint program, const DrawList::Sweep& sweep) {
   set("area", {sweep.area.min, sweep.area.size()});
   set("picture", {sweep.uv.min, glm::clamp(sweep.uv.size(), kTiny, 1.0f)});
   set("dissolve", {edge.r, edge.g, edge.b, Clamp01(effects.dissolve)});
-  set("shine", {glm::radians(effects.shineAngle), Clamp01(effects.shine), std::max(effects.shineWidth, kTiny),
-                effects.shineBrightness});
   const Vec2 scroll = glm::fract(effects.scroll);
   glUniform2f(glGetUniformLocation(program, "scroll"), scroll.x, -scroll.y);
 }
