@@ -57,8 +57,8 @@ void Animator::Enter(const AnimationState& state) {
   duration = state.Duration();
   enteredFrame = Time().frame();
   Single<Stepper<Animator, Phase::Animation>>().Add(*this);
-  BindTracks();
-  ShowPose();
+  if (std::exchange(boundState, current) != current) BindTracks();
+  ShowPose(true);
   if (visit == thisVisit) Tell(&StateBehaviour::OnStateEnter, state);
 }
 
@@ -81,19 +81,19 @@ void Animator::Step(float seconds) {
   const unsigned thisVisit = visit;
   const double before = std::exchange(time, time + seconds * mSpeed);
   if (time > before && (current->loop || before <= duration)) {
-    ShowPose();
+    ShowPose(false);
     if (visit == thisVisit) RaiseEvents(before, time);
   }
   if (visit == thisVisit) Tell(&StateBehaviour::OnStateUpdate, *current);
   if (visit == thisVisit) TakeTransition();
 }
 
-void Animator::ShowPose() {
+void Animator::ShowPose(bool isStart) {
   const unsigned thisVisit = visit;
   const double moment = current->loop && duration > 0 ? std::fmod(time, duration) : std::min<double>(time, duration);
   const auto playing = players;
   for (const TrackPlayer& player : *playing) {
-    if (visit == thisVisit) player(static_cast<float>(moment));
+    if (visit == thisVisit) player(static_cast<float>(moment), isStart);
   }
 }
 

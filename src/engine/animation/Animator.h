@@ -59,7 +59,7 @@ class Animator final : public Component {
   void Step(float seconds);
   void Enter(const AnimationState& state);
   void BindTracks();
-  void ShowPose();
+  void ShowPose(bool isStart);
   void RaiseEvents(double from, double to);
   void TakeTransition();
   bool IsOpen(const AnimationTransition& transition) const;
@@ -71,8 +71,9 @@ class Animator final : public Component {
 
   std::set<std::string> triggers;
   std::map<std::string, float> parameters;
-  /// Of the current state's tracks; shared, because a track may wake code that changes the state under it.
+  /// Of the tracks of `boundState`; shared, because a track may wake code that changes the state under it.
   std::shared_ptr<const std::vector<TrackPlayer>> players;
+  const AnimationState* boundState = nullptr;
   const AnimationState* current = nullptr;
   const AnimationState* pending = nullptr;
   double time = 0;

@@ -11,6 +11,8 @@ namespace {
 using TextKeys = std::vector<Keyframe<std::string>>;
 /// The axis or channel that a track is limited to.
 using Axis = std::optional<int>;
+/// What such a track does with the rest.
+enum class OtherAxes { Free, HeldAsAtStart };
 
 float& AxisOf(float& number, int) { return number; }
 float& AxisOf(Color& color, int axis) { return *std::array{&color.r, &color.g, &color.b, &color.a}[axis]; }
@@ -33,17 +35,18 @@ Axis TakeAxis(std::string_view& property) {
 
 /// Plays values between the keys. `get` and `set` may use `owner` freely.
 template <class Getter, class Setter>
-TrackPlayer Glide(Ref<Object> owner, const TextKeys& texts, Axis axis, Getter get, Setter set) {
+TrackPlayer Glide(Ref<Object> owner, const TextKeys& texts, Axis axis, Getter get, Setter set,
+                  OtherAxes others = OtherAxes::Free) {
   using T = decltype(get());
   if (!axis) {
-    return [=, keys = ParseValues<T>(texts)](float time) {
+    return [=, keys = ParseValues<T>(texts)](float time, bool) {
       if (owner) set(Interpolate(keys, time));
     };
   }
   if (*axis >= static_cast<int>(sizeof(T) / sizeof(float))) throw Error("there is no such axis");
-  return [=, keys = ParseValues<float>(texts)](float time) {
+  return [=, keys = ParseValues<float>(texts), whole = T{}](float time, bool isStart) mutable {
     if (!owner) return;
-    T whole = get();
+    if (isStart || others == OtherAxes::Free) whole = get();
     AxisOf(whole, *axis) = Interpolate(keys, time);
     set(whole);
   };
@@ -52,7 +55,8 @@ TrackPlayer Glide(Ref<Object> owner, const TextKeys& texts, Axis axis, Getter ge
 /// Hands `set` the text of each key as its time comes. It may use `owner` freely.
 template <class Setter>
 TrackPlayer Switch(Ref<Object> owner, const TextKeys& keys, Setter set) {
-  return [=, shown = keys.size()](float time) mutable {
+  return [=, shown = keys.size()](float time, bool isStart) mutable {
+    if (isStart) shown = keys.size();
     std::size_t due = 0;
     while (due + 1 < keys.size() && keys[due + 1].time <= time) ++due;
     if (owner && std::exchange(shown, due) != due) set(keys[due].value);
@@ -61,10 +65,10 @@ TrackPlayer Switch(Ref<Object> owner, const TextKeys& keys, Setter set) {
 
 template <class T>
 TrackPlayer GlideTransform(SceneObject& object, const TextKeys& keys, Axis axis, T (Transform::*getter)() const,
-                           void (Transform::*setter)(T)) {
+                           void (Transform::*setter)(T), OtherAxes others = OtherAxes::Free) {
   const auto get = [&object, getter] { return (object.transform().*getter)(); };
   const auto set = [&object, setter](T value) { (object.transform().*setter)(value); };
-  return Glide(object, keys, axis, get, set);
+  return Glide(object, keys, axis, get, set, others);
 }
 
 /// As in a template, a single number is a turn about z and a missing z of a scale is 1.
@@ -85,8 +89,7 @@ TrackPlayer BindToObject(SceneObject& object, std::string_view property, Axis ax
   if (property == "scale") return GlideTransform<Vec3>(object, keys, axis, &T::localScale, &T::setLocalScale);
   if (property == "rotation") {
     // The other angles are those at the start: read back in each frame, they would flip once x passes 90 degrees.
-    const auto get = [angles = object.transform().localEulerAngles()] { return angles; };
-    return Glide(object, keys, axis, get, [&object](Vec3 angles) { object.transform().setLocalEulerAngles(angles); });
+    return GlideTransform(object, keys, axis, &T::localEulerAngles, &T::setLocalEulerAngles, OtherAxes::HeldAsAtStart);
   }
   if (property != "active") throw Error("there is no such property");
   return Switch(object, keys, [&object](std::string_view text) { object.SetActive(ParseValue<bool>(text)); });

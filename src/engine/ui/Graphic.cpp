@@ -35,6 +35,10 @@ void Graphic::Draw(DrawList& list, float pixelsPerUnit) {
   list.Add(mesh, transform().localToWorld(), {meshTexture(), paintColor, &effects});
 }
 
+void Graphic::OnEnable() { MarkLayoutDirty(object()); }
+
+void Graphic::OnDisable() { MarkLayoutDirty(object()); }
+
 void Graphic::MarkContentDirty() {
   MarkMeshDirty();
   MarkLayoutDirty(object());

@@ -42,8 +42,8 @@ class Graphic : public Behaviour {
   Color tint;
 
  protected:
-  void OnEnable() override { MarkContentDirty(); }
-  void OnDisable() override { MarkContentDirty(); }
+  void OnEnable() override;
+  void OnDisable() override;
 
   /// The mesh and the preferred size have both changed.
   void MarkContentDirty();

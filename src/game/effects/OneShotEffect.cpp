@@ -11,8 +11,10 @@ void OneShotEffect::Describe(Fields<OneShotEffect>& fields) {
 void OneShotEffect::Play(std::string_view poolName) {
   mPoolName = poolName;
   object().SetActive(true);
-  StopAllRoutines();  // an earlier play would cut this one short
-  StartRoutine(PlayOnce());
+  CancelCalls();  // an earlier play would cut this one short
+  if (!object().activeInHierarchy()) return;
+  if (delayPlayTime <= 0) return Begin();
+  CallLater(delayPlayTime, [this] { Begin(); });
 }
 
 void OneShotEffect::Finish() {
@@ -25,9 +27,8 @@ void OneShotEffect::Finish() {
 
 void OneShotEffect::CalculatePSTime() { mParticleMaxTime = ParticleSystem::LongestLifetime(object()); }
 
-Routine OneShotEffect::PlayOnce() {
-  if (delayPlayTime > 0) co_await Seconds(delayPlayTime);
+// Timed calls, unlike a routine, allocate nothing, and some effects play over and over on a resting board.
+void OneShotEffect::Begin() {
   if (auto* particles = object().Get<ParticleSystem>()) particles->Restart();
-  co_await Seconds(mParticleMaxTime);
-  Finish();
+  CallLater(mParticleMaxTime, [this] { Finish(); });
 }

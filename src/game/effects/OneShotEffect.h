@@ -27,10 +27,11 @@ class OneShotEffect : public engine::Behaviour {
 
  protected:
   void OnCreate() override { CalculatePSTime(); }
+  void OnDisable() override { CancelCalls(); }
 
  private:
   virtual void ReturnToPool(const std::string& poolName) = 0;
-  engine::Routine PlayOnce();
+  void Begin();
 
   float mParticleMaxTime = 0;
   std::string mPoolName;

@@ -1,7 +1,6 @@
 #include "widgets/labels/UILoadingDot.h"
 
 #include "engine/tween/Tween.h"
-#include "engine/ui/Text.h"
 
 using namespace engine;
 
@@ -12,12 +11,16 @@ constexpr float kStepTime = 0.25f;
 }  // namespace
 
 void UILoadingDot::OnStart() {
-  const Ref<Text> txt = object().Get<Text>();
+  txt = object().Get<Text>();
   if (!txt) return;
-  const std::string strBase = txt->text();
+  strBase = txt->text();
   const TweenSequence cycle = tween::Sequence(*this);
-  for (const char* dots : {".", "..", "...", ""}) {
-    cycle.AppendCallback({txt.get(), [txt, text = strBase + dots] { txt->setText(text); }}).AppendInterval(kStepTime);
+  for (const int dots : {1, 2, 3, 0}) {
+    cycle.AppendCallback({this, [this, dots] { ShowDots(dots); }}).AppendInterval(kStepTime);
   }
   cycle.Loops(kForever);
+}
+
+void UILoadingDot::ShowDots(int count) {
+  if (txt) txt->setText(dotted.assign(strBase).append(count, '.'));
 }

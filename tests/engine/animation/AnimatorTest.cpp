@@ -63,6 +63,19 @@ TEST_F(Animation, TracksGlideOrSwitchAndHoldTheirLastPose) {
   EXPECT_NEAR(animator.normalizedTime(), 1.5f, 1e-3f);
 }
 
+TEST_F(Animation, AReplayedStateStartsFromWhatItFinds) {
+  Animator& animator = BuildAnimator(R"(<state name="spin"><tracks>
+      <track target="arm" property="rotation.z" keys="0:10 1:90"/>
+      <track property="StateDiary.look" keys="0:3 1:4"/>
+    </tracks></state>)");
+  Transform& arm = Find("actor/arm").transform();
+  diary->look = 0;
+  arm.setLocalEulerAngles({30, 0, 0});
+  animator.Play("spin");
+  EXPECT_EQ(diary->look, 3);
+  EXPECT_LT(glm::distance(arm.localEulerAngles(), Vec3(30, 0, 10)), 0.01f);
+}
+
 TEST_F(Animation, SpeedScalesTheTimeAndZeroHoldsIt) {
   Animator& animator = BuildAnimator(R"(<state name="fill" length="1"/>)");
   animator.setSpeed(0.3f);
