@@ -10,6 +10,7 @@
 #include "foundation/tables/ConfigManager.h"
 #include "game/App.h"
 #include "game/level/GameData.h"
+#include "reward/economy/FRBConfig.h"
 
 using namespace engine;
 using harness::Bot;
@@ -37,6 +38,8 @@ bool IsPaintedFrame() { return Time().frame() % kFramesPerPaint == 0; }
 double IdleAllocationsPerFrame(Playthrough& game) {
   game.onFrame = nullptr;
   game.Settle();
+  // Not at rest while a chance to withdraw counts down: when it runs out, the record is saved and a label changes.
+  game.Wait(RBSDKWrapper::FRBConfig::extraInterval);
   const std::size_t before = AllocationCount();
   const auto firstFrame = Time().frame();
   game.Wait(kIdleSeconds);
@@ -72,17 +75,21 @@ void MeasureDrawing(Json& report) {
 
 void MeasureFrames(Json& report) {
   Samples all, inPlay, floor;
-  std::size_t drawCalls = 0;
+  std::size_t drawCalls = 0, drawCallsWithWindows = 0;
   Playthrough game;
   game.onFrame = [&](double seconds) {
     all.push_back(seconds);
-    if (Bot::IsBoardOpen()) inPlay.push_back(seconds);
-    drawCalls = std::max(drawCalls, Single<SceneView>().list().batches().size());
+    const std::size_t calls = Single<SceneView>().list().batches().size();
+    drawCallsWithWindows = std::max(drawCallsWithWindows, calls);
+    if (!Bot::IsBoardOpen()) return;
+    inPlay.push_back(seconds);
+    drawCalls = std::max(drawCalls, calls);
   };
   game.PlayTour([&] { floor.push_back(BareStepSeconds()); });
   report["frame"] = Figure(Mean(inPlay) * kMillis, Mean(floor) * kMillis);
   report["worstFrame"] = Figure(Percentile(all, kWorstShare) * kMillis, Mean(floor) * kMillis);
   report["drawCalls"] = drawCalls;
+  report["drawCallsWithWindows"] = drawCallsWithWindows;
   report["idleAllocations"] = IdleAllocationsPerFrame(game);
 }
 

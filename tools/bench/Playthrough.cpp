@@ -7,9 +7,9 @@
 #include "engine/physics/Body.h"
 #include "engine/render/SceneView.h"
 #include "engine/scene/World.h"
-#include "foundation/events/GlobalEvent.h"
 #include "game/App.h"
 #include "game/level/GameData.h"
+#include "harness/Levels.h"
 #include "harness/Windows.h"
 
 using namespace engine;
@@ -70,8 +70,7 @@ void Playthrough::SeeEveryWindow() {
 
 void Playthrough::JumpTo(int level) {
   if (level == App::GameData().lv()) return;
-  App::GameData().setLv(level);
-  DaxEvents::GlobalEvent::Dispatcher(DaxEvents::GlobalEvents::Game_Start);
+  harness::StartLevel(level);
   bot.ReachBoard();
 }
 
