@@ -36,7 +36,8 @@ void TrsRedBagBtn::OnStart() {
   RBCtrl::I()->trsOpenRBBtn = psBombRedBag;
   psBombRedBag->SetActive(false);
   imgPg->setFillAmount(0);
-  Wobble(*trsRedBagL, kLeftAngles.x, kLeftAngles.y, {this, &TrsRedBagBtn::Burst});
+  // A bound method would be too large to be called without allocating, at every beat of a resting board.
+  Wobble(*trsRedBagL, kLeftAngles.x, kLeftAngles.y, {this, [this] { Burst(); }});
   Wobble(*trsRedBagR, kRightAngles.x, kRightAngles.y, {});
 }
 
