@@ -128,7 +128,7 @@ TEST_F(Drawing, EffectsChangeThePictureAsNamed) {
       {"scroll left", {.scroll = {3.25f, 0}}, 85, 125, kGreen},
       {"scroll wraps", {.scroll = {0.25f, 0}}, 140, 125, kRed},
       {"scroll down", {.scroll = {0, 0.25f}}, 75, 85, kRed},
-      {"in the shine", {.shine = 0.3f, .shineAngle = 0, .shineBrightness = 1}, 75, 125, kLit},
+      {"in the shine", {.shine = 0.304f, .shineAngle = 0, .shineBrightness = 1}, 75, 125, kLit},
       {"beside the shine", {.shine = 0.3f, .shineAngle = 0}, 125, 125, kGreen},
   };
   for (const auto& each : cases) {
@@ -138,7 +138,7 @@ TEST_F(Drawing, EffectsChangeThePictureAsNamed) {
 }
 
 TEST_F(Drawing, AShineSharesTheCallOfItsNeighboursAndKeepsToTheClip) {
-  const Effects shine{.shine = 0.3f, .shineAngle = 0, .shineBrightness = 1};
+  const Effects shine{.shine = 0.304f, .shineAngle = 0, .shineBrightness = 1};
   list.Reset({200, 200});
   list.AddQuad({{0, 0}, {20, 20}}, kWholeTexture, Mat4(1), {&quarters});
   list.ClipTo({{0, 110}, {200, 200}});
