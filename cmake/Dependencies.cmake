@@ -12,7 +12,7 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 fontconfig)
 pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal sndfile)
-pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(Curl REQUIRED libcurl)
 pkg_check_modules(QrEncode REQUIRED IMPORTED_TARGET libqrencode)
 
 # Only the tests need these.

@@ -13,7 +13,7 @@ namespace {
 constexpr int kCell = 1 << (kMipLevels - 1);
 constexpr int kSharedPageSide = 2048;
 constexpr int kLargestSide = 4096;
-constexpr int kLargeArea = 700 * 700;
+constexpr int kLargeArea = 580 * 580;  // a backdrop is over it, so only the one in view is in memory
 
 int CellsFor(int pixels) { return (pixels + kCell - 1) / kCell + 2; }
 
@@ -23,25 +23,32 @@ void Place(Page& page, const Picture& picture, int column, int row) {
   page.height = std::max(page.height, (row + CellsFor(picture.height)) * kCell);
 }
 
-/// Returns whether all of them fitted.
-bool TryPack(std::vector<stbrp_rect>& rects, int side) {
-  const int cells = side / kCell;
-  std::vector<stbrp_node> nodes(static_cast<std::size_t>(cells));
+/// A page of at most this many cells across, with as many of `rects` as fit on it; those are marked as packed.
+Page TryPack(std::vector<stbrp_rect>& rects, int columns, std::span<const Picture> pictures) {
+  std::vector<stbrp_node> nodes(static_cast<std::size_t>(columns));
   stbrp_context context;
-  stbrp_init_target(&context, cells, cells, nodes.data(), cells);
-  return stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())) != 0;
+  stbrp_init_target(&context, columns, kSharedPageSide / kCell, nodes.data(), columns);
+  stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
+
+  Page page;
+  for (const auto& rect : rects) {
+    if (rect.was_packed) Place(page, pictures[static_cast<std::size_t>(rect.id)], rect.x, rect.y);
+  }
+  return page;
 }
 
 /// Makes the smallest page that takes all of `waiting`, or else a full one, and removes what it took.
 Page FillPage(std::vector<stbrp_rect>& waiting, std::span<const Picture> pictures) {
-  constexpr int kStep = 128;
-  int side = kStep;
-  while (!TryPack(waiting, side) && side < kSharedPageSide) side += kStep;
-
-  Page page;
-  for (const auto& rect : waiting) {
-    if (rect.was_packed) Place(page, pictures[static_cast<std::size_t>(rect.id)], rect.x, rect.y);
+  constexpr int kMostColumns = kSharedPageSide / kCell;
+  int bestColumns = kMostColumns, leastArea = kSharedPageSide * kSharedPageSide;
+  for (int columns = kMostColumns; columns > 0; --columns) {
+    const Page page = TryPack(waiting, columns, pictures);
+    if (page.placements.size() == waiting.size() && page.width * page.height < leastArea) {
+      bestColumns = columns;
+      leastArea = page.width * page.height;
+    }
   }
+  Page page = TryPack(waiting, bestColumns, pictures);
   std::erase_if(waiting, [](const stbrp_rect& rect) { return rect.was_packed; });
   return page;
 }

@@ -1,6 +1,5 @@
 #include "engine/net/Transfer.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -8,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/Error.h"
+#include "engine/net/Curl.h"
 
 namespace engine {
 namespace {
@@ -15,8 +15,8 @@ namespace {
 constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 10;
 
-template <class T, auto Free>
-using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
+template <class T, class Result = void>
+using Owned = std::unique_ptr<T, Result (*)(T*)>;
 
 /// A file beside the target, which takes the target's place only when it is whole.
 class PartialFile {
@@ -60,18 +60,18 @@ class Exchange {
     Configure();
     if (request.method == WebRequest::Method::Post) AttachForm();
     if (request.method == WebRequest::Method::Put) AttachBody();
-    curl_multi_add_handle(multi.get(), easy.get());
+    curl.multiAddHandle(multi.get(), easy.get());
   }
 
-  ~Exchange() { curl_multi_remove_handle(multi.get(), easy.get()); }
+  ~Exchange() { curl.multiRemoveHandle(multi.get(), easy.get()); }
 
   WebResponse Run(const std::stop_token& stop) {
     const CURLcode result = Pump(stop);
     if (failure) std::rethrow_exception(failure);
-    if (result != CURLE_OK) throw Error(curl_easy_strerror(result));
+    if (result != CURLE_OK) throw Error(curl.easyStrerror(result));
 
     long status = 0;
-    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl.easyGetinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
     if (response.isHttpError()) response.error = fmt::format("HTTP error {}", status);
     if (file && response.ok()) file->Finish();
@@ -81,7 +81,7 @@ class Exchange {
 
  private:
   void Set(CURLoption option, auto value) {
-    if (const CURLcode result = curl_easy_setopt(easy.get(), option, value)) throw Error(curl_easy_strerror(result));
+    if (const CURLcode result = curl.easySetopt(easy.get(), option, value)) throw Error(curl.easyStrerror(result));
   }
 
   void Configure() {
@@ -98,19 +98,19 @@ class Exchange {
   }
 
   void AttachForm() {
-    form.reset(curl_mime_init(easy.get()));
+    form.reset(curl.mimeInit(easy.get()));
     for (const FormSection& section : request.form) {
-      curl_mimepart* part = curl_mime_addpart(form.get());
-      curl_mime_name(part, section.name.c_str());
-      curl_mime_data(part, section.data.data(), section.data.size());
-      if (!section.fileName.empty()) curl_mime_filename(part, section.fileName.c_str());
-      if (!section.contentType.empty()) curl_mime_type(part, OneLine(section.contentType).c_str());
+      curl_mimepart* part = curl.mimeAddpart(form.get());
+      curl.mimeName(part, section.name.c_str());
+      curl.mimeData(part, section.data.data(), section.data.size());
+      if (!section.fileName.empty()) curl.mimeFilename(part, section.fileName.c_str());
+      if (!section.contentType.empty()) curl.mimeType(part, OneLine(section.contentType).c_str());
     }
     Set(CURLOPT_MIMEPOST, form.get());
   }
 
   void AttachBody() {
-    headers.reset(curl_slist_append(nullptr, ("Content-Type: " + OneLine(request.contentType)).c_str()));
+    headers.reset(curl.slistAppend(nullptr, ("Content-Type: " + OneLine(request.contentType)).c_str()));
     Set(CURLOPT_HTTPHEADER, headers.get());
     Set(CURLOPT_UPLOAD, 1L);
     Set(CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
@@ -128,12 +128,12 @@ class Exchange {
 
   CURLcode Pump(const std::stop_token& stop) {
     constexpr int kLongestSleepMillis = 1000;
-    const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi.get()); });
+    const std::stop_callback wake(stop, [this] { curl.multiWakeup(multi.get()); });
     while (!stop.stop_requested()) {
       int count = 0;
-      if (const CURLMcode result = curl_multi_perform(multi.get(), &count)) throw Error(curl_multi_strerror(result));
-      if (const CURLMsg* end = curl_multi_info_read(multi.get(), &count)) return end->data.result;
-      curl_multi_poll(multi.get(), nullptr, 0, kLongestSleepMillis, nullptr);
+      if (const CURLMcode result = curl.multiPerform(multi.get(), &count)) throw Error(curl.multiStrerror(result));
+      if (const CURLMsg* end = curl.multiInfoRead(multi.get(), &count)) return end->data.result;
+      curl.multiPoll(multi.get(), nullptr, 0, kLongestSleepMillis, nullptr);
     }
     throw Error("The request was cancelled");
   }
@@ -147,7 +147,7 @@ class Exchange {
       response.body += bytes;
     }
     curl_off_t length = 0;
-    curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    curl.easyGetinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     if (length > 0) progress = static_cast<float>(received) / static_cast<float>(length);
   }
 
@@ -175,6 +175,7 @@ class Exchange {
     return CURL_SEEKFUNC_OK;
   }
 
+  const Curl& curl = Curl::Load();
   const WebRequest& request;
   std::atomic<float>& progress;
   WebResponse response;
@@ -182,16 +183,15 @@ class Exchange {
   std::size_t sent = 0;
   std::size_t received = 0;
   std::exception_ptr failure;
-  Owned<curl_slist, curl_slist_free_all> headers;
-  Owned<curl_mime, curl_mime_free> form;
-  Owned<CURL, curl_easy_cleanup> easy{curl_easy_init()};
-  Owned<CURLM, curl_multi_cleanup> multi{curl_multi_init()};
+  Owned<curl_slist> headers{nullptr, curl.slistFreeAll};
+  Owned<curl_mime> form{nullptr, curl.mimeFree};
+  Owned<CURL> easy{curl.easyInit(), curl.easyCleanup};
+  Owned<CURLM, CURLMcode> multi{curl.multiInit(), curl.multiCleanup};
 };
 
 }  // namespace
 
 WebResponse Transfer(const WebRequest& request, std::stop_token stop, std::atomic<float>& progress) {
-  [[maybe_unused]] static const CURLcode kStartedOnce = curl_global_init(CURL_GLOBAL_DEFAULT);
   try {
     return Exchange(request, progress).Run(stop);
   } catch (const std::exception& failure) {

@@ -9,17 +9,17 @@
 namespace engine {
 namespace {
 
-Bitmap ReadPage(const std::filesystem::path& file, int width, int height, int level) {
+Bitmap ReadPageRows(const std::filesystem::path& file, int width, int height, int level, int top, int bottom) {
   std::ifstream in(file, std::ios::binary);
-  for (int larger = 0; larger < level; ++larger) {
-    in.seekg(std::streamoff{sizeof(Pixel)} * (width >> larger) * (height >> larger), std::ios::cur);
-  }
-  Bitmap page(width >> level, height >> level);
-  const auto bytes = std::as_writable_bytes(std::span(page.pixels));
+  int pixelsBefore = top * (width >> level);
+  for (int larger = 0; larger < level; ++larger) pixelsBefore += (width >> larger) * (height >> larger);
+  in.seekg(std::streamoff{sizeof(Pixel)} * pixelsBefore);
+  Bitmap rows(width >> level, bottom - top);
+  const auto bytes = std::as_writable_bytes(std::span(rows.pixels));
   if (!in.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes))) {
     throw Error("cannot read " + file.string());
   }
-  return page;
+  return rows;
 }
 
 Sprite ReadSprite(std::istream& index, std::string path, const Texture& page) {
@@ -56,7 +56,9 @@ const Texture* ArtLibrary::FindTexture(std::string_view name) {
   const Sprite* sprite = FindSprite(name);
   if (!sprite) return nullptr;
   const PixelRect place = PlaceOnPage(*sprite);
-  const auto cut = [sprite, place](int) { return sprite->texture->Read().Crop(place); };
+  const auto cut = [sprite, place](int, int top, int bottom) {
+    return sprite->texture->ReadRows(0, place.y + top, place.y + bottom).Crop({place.x, 0, place.width, bottom - top});
+  };
   return &cutOuts.try_emplace(sprite, sprite->name(), place.width, place.height, 1, cut).first->second;
 }
 
@@ -85,8 +87,8 @@ std::optional<Atlas> ArtLibrary::ReadAtlas(const std::string& folder) {
     if (kind == "page") {
       int width = 0, height = 0, levels = 0;
       index >> width >> height >> levels;
-      const auto read = [=, path = file->parent_path() / name](int level) {
-        return ReadPage(path, width, height, level);
+      const auto read = [=, path = file->parent_path() / name](int level, int top, int bottom) {
+        return ReadPageRows(path, width, height, level, top, bottom);
       };
       page = &pages.emplace_back(folder + "/" + name, width, height, levels, read);
     } else if (page) {

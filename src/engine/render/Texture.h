@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
@@ -11,14 +12,20 @@
 namespace engine {
 
 /// Pixels to draw with. Nothing is decoded or sent to the graphics card before the texture is first drawn.
-/// Texture coordinates run from (0, 0) at the top left to (1, 1) at the bottom right, and repeat beyond.
+/// Texture coordinates run from (0, 0) at the top left to (1, 1) at the bottom right. Beyond that they repeat,
+/// except on the pages of the art, which have mipmaps.
 class Texture {
  public:
+  /// Makes the rows from `top` to before `bottom` of a mipmap level.
+  using Source = std::function<Bitmap(int level, int top, int bottom)>;
+
   /// A texture that keeps its pixels, and may be written to.
   Texture(std::string name, Bitmap pixels);
+  /// A clear texture for white shapes. Of what is written to it only alpha is kept, in a quarter of the memory.
+  Texture(std::string name, int width, int height);
   /// A texture whose pixels are made by `source` when they are needed, and not kept. Each of its mipmap `levels` is
   /// half as wide and high as the one before.
-  Texture(std::string name, int width, int height, int levels, std::function<Bitmap(int level)> source);
+  Texture(std::string name, int width, int height, int levels, Source source);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
@@ -35,7 +42,9 @@ class Texture {
   Vec2 size() const { return {mWidth, mHeight}; }
 
   /// A copy of the pixels.
-  Bitmap Read() const;
+  Bitmap Read() const { return ReadRows(0, 0, mHeight); }
+  /// A copy of the rows from `top` to before `bottom` of a mipmap level.
+  Bitmap ReadRows(int level, int top, int bottom) const;
   /// Replaces the pixels under `patch`, whose top left corner goes to (x, y).
   void Write(const Bitmap& patch, int x, int y);
 
@@ -52,8 +61,9 @@ class Texture {
   int mWidth;
   int mHeight;
   Bitmap pixels;
+  std::vector<std::uint8_t> coverage;  // in place of the pixels, for white shapes
   int levels = 1;
-  std::function<Bitmap(int level)> source;
+  Source source;
   std::shared_ptr<Upload> upload = std::make_shared<Upload>();
 };
 

@@ -69,7 +69,7 @@ std::optional<PixelRect> GlyphAtlas::Reserve(int width, int height) {
 
 void GlyphAtlas::StartPage(int side) {
   if (mTexture) oldPages.push_back(std::move(mTexture));
-  mTexture = std::make_unique<Texture>("glyphs", Bitmap(side, side));
+  mTexture = std::make_unique<Texture>("glyphs", side, side);
   glyphs.clear();
   shelves.clear();
   ++mPage;

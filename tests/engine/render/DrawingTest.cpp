@@ -171,6 +171,30 @@ TEST_F(Drawing, WritesReachATextureThatHasBeenDrawn) {
   EXPECT_THROW(quarters.Write({8, 8}, 60, 0), Error);
 }
 
+TEST_F(Drawing, AnIdleTextureGivesWayToLargeOnesAndComesBackWhenDrawn) {
+  int sends = 0;
+  const Texture small("small", 2, 2, 1, [&](int, int, int) { return ++sends, Bitmap(2, 2, kRed); });
+  const Texture huge("huge", 4096, 3400, 1, [](int, int top, int bottom) { return Bitmap(4096, bottom - top); });
+  const auto shoot = [this](std::initializer_list<const Texture*> textures) {
+    list.Reset({200, 200});
+    for (const Texture* texture : textures) list.AddQuad(kMiddle, kWholeTexture, Mat4(1), {texture});
+    ShootList();
+  };
+
+  shoot({&small});
+  shoot({&quarters});
+  shoot({&small, &quarters});
+  EXPECT_EQ(sends, 1) << "there is room for both";
+  shoot({&small});
+  shoot({&huge, &small});
+  EXPECT_EQ(sends, 1) << "what is in use stays";
+  shoot({&huge});
+  shoot({&huge, &quarters});
+  shoot({&small});
+  EXPECT_EQ(sends, 2);
+  EXPECT_THAT(At(100, 100), Is(kRed));
+}
+
 TEST_F(Drawing, SortingOrderComesBeforeHierarchyOrderAndBothMayChange) {
   BuildWorld(R"(<object name="red"><MeshRenderer/></object>
                 <object name="green"><SpriteRenderer sprite="skin/white" size="1" color="#00ff00"/></object>)");

@@ -1,6 +1,7 @@
 #include "engine/render/gl/TextureCache.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -8,11 +9,7 @@ namespace engine {
 namespace {
 
 constexpr int kIdleFramesBeforeDropping = 1800;
-
-void SendRows(const Bitmap& bitmap, int top, int bottom, int level = 0) {
-  glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, bitmap.width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
-                  &bitmap.At(0, top));
-}
+constexpr int kBudgetBytes = 52 << 20;  // about what a level in play draws from
 
 }  // namespace
 
@@ -27,14 +24,18 @@ void TextureCache::Bind(const Texture& texture, int unit) {
   if (copy != copies.end()) {
     copy->idleFrames = 0;
     glBindTexture(GL_TEXTURE_2D, copy->handle);
-    SendStaleRows(texture);
-    return;
+    SendRows(texture, 0, texture.upload->staleTop, texture.upload->staleBottom);
+  } else {
+    int bytes = texture.width() * texture.height() * (texture.coverage.empty() ? int{sizeof(Pixel)} : 1);
+    if (texture.levels > 1) bytes += bytes / 3;
+    MakeRoom(bytes);
+    GLuint handle = 0;
+    glGenTextures(1, &handle);
+    copies.push_back({&texture, texture.upload, handle, bytes});
+    glBindTexture(GL_TEXTURE_2D, handle);
+    SendAll(texture);
   }
-  GLuint handle = 0;
-  glGenTextures(1, &handle);
-  copies.push_back({&texture, texture.upload, handle});
-  glBindTexture(GL_TEXTURE_2D, handle);
-  SendAll(texture);
+  *texture.upload = {};
 }
 
 void TextureCache::Collect() {
@@ -45,23 +46,45 @@ void TextureCache::Collect() {
   });
 }
 
-void TextureCache::SendAll(const Texture& texture) {
-  glTexStorage2D(GL_TEXTURE_2D, texture.levels, GL_RGBA8, texture.width(), texture.height());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  if (texture.source) {
-    for (int level = 0; level < texture.levels; ++level) {
-      SendRows(texture.source(level), 0, texture.height() >> level, level);
-    }
-  } else {
-    SendRows(texture.pixels, 0, texture.height());
+void TextureCache::MakeRoom(int bytes) {
+  for (const Copy& copy : copies) bytes += copy.bytes;
+  if (bytes <= kBudgetBytes) return;
+  std::ranges::sort(copies, {}, &Copy::idleFrames);
+  // What the last frame drew, this one may yet draw.
+  for (; bytes > kBudgetBytes && !copies.empty() && copies.back().idleFrames > 1; copies.pop_back()) {
+    bytes -= copies.back().bytes;
+    glDeleteTextures(1, &copies.back().handle);
   }
-  *texture.upload = {};
+  malloc_trim(0);  // without a graphics card the copies lie on the heap, which would keep the holes they leave
 }
 
-void TextureCache::SendStaleRows(const Texture& texture) {
-  Texture::Upload& upload = *texture.upload;
-  if (upload.staleTop < upload.staleBottom) SendRows(texture.pixels, upload.staleTop, upload.staleBottom);
-  upload = {};
+void TextureCache::SendAll(const Texture& texture) {
+  const bool isCoverage = !texture.coverage.empty();
+  glTexStorage2D(GL_TEXTURE_2D, texture.levels, isCoverage ? GL_R8 : GL_RGBA8, texture.width(), texture.height());
+  const auto set = [](std::initializer_list<GLenum> names, GLint value) {
+    for (const GLenum name : names) glTexParameteri(GL_TEXTURE_2D, name, value);
+  };
+  set({GL_TEXTURE_MIN_FILTER}, texture.levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  // In software, wrapping round is dear where a side is no power of two.
+  if (texture.levels > 1) set({GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}, GL_CLAMP_TO_EDGE);
+  if (isCoverage) set({GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}, GL_RED);
+  for (int level = 0; level < texture.levels; ++level) SendRows(texture, level, 0, texture.height() >> level);
+}
+
+void TextureCache::SendRows(const Texture& texture, int level, int top, int bottom) {
+  if (top == bottom) return;
+  if (!texture.coverage.empty()) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    return glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width(), bottom - top, GL_RED, GL_UNSIGNED_BYTE,
+                           texture.coverage.data() + top * texture.width());
+  }
+  // Strip by strip, because fresh memory for a whole page costs more time than reading the page does.
+  constexpr int kRowsInAStrip = 32;
+  for (int row = top; row < bottom; row += kRowsInAStrip) {
+    const Bitmap strip = texture.ReadRows(level, row, std::min(row + kRowsInAStrip, bottom));
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, row, strip.width, strip.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    strip.pixels.data());
+  }
 }
 
 }  // namespace engine

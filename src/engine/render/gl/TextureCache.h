@@ -25,11 +25,15 @@ class TextureCache {
     const Texture* texture;
     std::weak_ptr<Texture::Upload> upload;
     unsigned handle;
+    int bytes;
     int idleFrames = 0;
   };
 
+  /// Drops the copies that have waited longest, until `bytes` more are within the budget or all the rest are in use.
+  void MakeRoom(int bytes);
+
+  static void SendRows(const Texture& texture, int level, int top, int bottom);
   static void SendAll(const Texture& texture);
-  static void SendStaleRows(const Texture& texture);
 
   std::vector<Copy> copies;
 };
