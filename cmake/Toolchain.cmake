@@ -20,8 +20,9 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
+  # Without the inode cache, every call would read and hash the whole precompiled header.
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+      env CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
 find_program(MOLD mold)
