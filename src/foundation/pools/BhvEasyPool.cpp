@@ -64,6 +64,10 @@ void BhvEasyPool::ClearAll() {
   }
 }
 
+void BhvEasyPool::KeepAtMost(int freeCopies) {
+  while (stack.size() > std::max(freeCopies, 0)) stack.Pop()->Destroy();
+}
+
 void BhvEasyPool::FillChild(SceneObject* layout, int maxCount) {
   if (!layout) return LogError("Need set a prefab Gameobject for layout:");
   const std::vector<SceneObject*> children = layout->children();

@@ -25,6 +25,8 @@ class BhvEasyPool final : public engine::Behaviour {
   void PutAll();
   /// Destroys every child but the template.
   void ClearAll();
+  /// Destroys the free copies beyond that many.
+  void KeepAtMost(int freeCopies);
   /// Adds copies to `layout`, or takes its last children back, until it has `maxCount`.
   void FillChild(engine::SceneObject* layout, int maxCount);
 

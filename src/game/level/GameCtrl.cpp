@@ -13,6 +13,7 @@
 #include "game/fruits/FruitItemCtrl.h"
 #include "game/level/CodePairs.h"
 #include "game/level/GameData.h"
+#include "game/pools/EasyPoolMgr.h"
 #include "game/props/PropCtrl.h"
 #include "game/scene/NodeRecordCtrl.h"
 #include "game/stall/CupItem.h"
@@ -56,6 +57,7 @@ void MoveHome(SceneObject* object, Vec3 home) {
 
 void GameCtrl::InitGame(int lv) {
   Reset();
+  App::EasyPoolMgr()->DropSurplus();
   try {
     if (const CSVLevel* row = App::ConfigManager().GetTargetLevelConfig(lv)) {
       LoadLevel(*row);

@@ -12,6 +12,8 @@ namespace {
 
 /// Before everything that may take from a pool as it comes up.
 constexpr int kStartOrder = -200;
+/// What a pool keeps between levels, unless it began with more.
+constexpr int kSpareCopies = 8;
 
 }  // namespace
 
@@ -53,6 +55,10 @@ void EasyPoolMgr::PutTarget(std::string_view type, SceneObject* target) {
 void EasyPoolMgr::PutAll(std::string_view type, SceneObject& target) {
   const std::vector<SceneObject*> children = target.children();
   for (SceneObject* child : children) PutTarget(type, child);
+}
+
+void EasyPoolMgr::DropSurplus() {
+  for (const auto& [name, pool] : ht) pool->KeepAtMost(std::max(pool->initCacheSize, kSpareCopies));
 }
 
 BhvEasyPool* EasyPoolMgr::Find(std::string_view type) const {

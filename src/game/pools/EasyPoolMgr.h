@@ -24,6 +24,8 @@ class EasyPoolMgr final : public engine::Behaviour {
   void PutTarget(std::string_view type, engine::SceneObject* target);
   /// Puts every child of `target`.
   void PutAll(std::string_view type, engine::SceneObject& target);
+  /// Lets go of the copies that a rare rush has left over, so that the pools do not only ever grow.
+  void DropSurplus();
 
  private:
   void OnCreate() override;

@@ -54,4 +54,16 @@ TEST_F(GamePools, ClearingAHostEndsItsRoutinesAndReturnsWhatItBorrowed) {
   ExpectBooksToAgree();
 }
 
+TEST_F(GamePools, ANewLevelDropsWhatARushLeftOverButNothingInUse) {
+  StartLevel(0);
+  EasyPoolMgr& pools = *App::EasyPoolMgr();
+  std::vector<engine::Ref<SceneObject>> tags;
+  for (int i = 0; i < 30; ++i) tags.push_back(pools.GetTarget(E_EasyPollType::UICoinTag));
+  for (SceneObject* tag : tags | std::views::drop(1)) pools.PutTarget(E_EasyPollType::UICoinTag, tag);
+
+  StartLevel(1);
+  EXPECT_TRUE(tags.front());
+  EXPECT_EQ(std::ranges::count_if(tags, [](const SceneObject* tag) { return tag != nullptr; }), 1 + 8);
+}
+
 }  // namespace
