@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <array>
+#include <cmath>
 #include <numeric>
 
 #include "engine/render/Sprite.h"
@@ -35,6 +36,13 @@ bool IsEar(std::span<const Vec2> outline, std::span<const std::uint32_t> left, V
            return p != a && p != b && p != c && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 &&
                   Cross(a - c, p - c) >= 0;
          });
+}
+
+/// 1 for a triangle with equal sides, falling towards 0 as it thins.
+float Roundness(Vec2 a, Vec2 b, Vec2 c) {
+  const auto square = [](Vec2 side) { return glm::dot(side, side); };
+  const float squares = square(b - a) + square(c - b) + square(a - c);
+  return squares > 0 ? 2 * std::sqrt(3.0f) * std::abs(Cross(b - a, c - a)) / squares : 0;
 }
 
 }  // namespace
@@ -141,16 +149,25 @@ void Mesh::AddPolygon(std::span<const Vec2> outline, const Rect& uv, Color color
   std::vector<std::uint32_t> left(outline.size());
   std::iota(left.begin(), left.end(), 0u);
   if (doubleArea < 0) std::ranges::reverse(left);
+  // Cutting the roundest ear first keeps long slivers out, which a software rasteriser pays for dearly.
   // An outline that crosses itself runs out of ears, and the rest stays empty.
-  for (std::size_t i = 0; left.size() >= 3 && i < left.size();) {
-    const std::uint32_t a = left[(i + left.size() - 1) % left.size()], b = left[i], c = left[(i + 1) % left.size()];
-    if (IsEar(outline, left, outline[a], outline[b], outline[c])) {
-      indices.insert(indices.end(), {first + a, first + b, first + c});
-      std::erase(left, b);
-      i = 0;
-    } else {
-      ++i;
+  while (left.size() >= 3) {
+    std::size_t best = left.size();
+    float bestShape = -1;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+      const std::uint32_t a = left[(i + left.size() - 1) % left.size()], b = left[i], c = left[(i + 1) % left.size()];
+      if (!IsEar(outline, left, outline[a], outline[b], outline[c])) continue;
+      const float shape = Roundness(outline[a], outline[b], outline[c]);
+      if (shape > bestShape) {
+        best = i;
+        bestShape = shape;
+      }
     }
+    if (best == left.size()) break;
+    const std::uint32_t b = left[best];
+    indices.insert(indices.end(), {first + left[(best + left.size() - 1) % left.size()], first + b,
+                                   first + left[(best + 1) % left.size()]});
+    left.erase(left.begin() + static_cast<std::ptrdiff_t>(best));
   }
 }
 
