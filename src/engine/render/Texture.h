@@ -13,7 +13,7 @@ namespace engine {
 
 /// Pixels to draw with. Nothing is decoded or sent to the graphics card before the texture is first drawn.
 /// Texture coordinates run from (0, 0) at the top left to (1, 1) at the bottom right. Beyond that they repeat,
-/// except on the pages of the art, which have mipmaps.
+/// except on the pages of the art, which have smaller copies for smaller windows.
 class Texture {
  public:
   /// Makes the rows from `top` to before `bottom` of a mipmap level.
@@ -40,6 +40,8 @@ class Texture {
   int width() const { return mWidth; }
   int height() const { return mHeight; }
   Vec2 size() const { return {mWidth, mHeight}; }
+  /// How many mipmap levels it has.
+  int levelCount() const { return levels; }
 
   /// A copy of the pixels.
   Bitmap Read() const { return ReadRows(0, 0, mHeight); }

@@ -1,9 +1,11 @@
+#include "engine/host/Offscreen.h"
 #include "engine/host/Screenshot.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneView.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/gl/TextureCache.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -249,20 +251,65 @@ TEST_F(Drawing, ASpriteIsDrawnWhereTheCameraSaysItIs) {
   EXPECT_THAT(At(168, 86), Is(kDark));
 }
 
-TEST_F(Drawing, ArtKeepsItsColourAtEveryMipmapLevel) {
+TEST_F(Drawing, ArtKeepsItsColourAtEveryPixelDensity) {
   const Sprite& fruit = *Sprite::Load("fruits/101");
-  const auto meanGreenAt = [&](float side) {
-    list.Reset({200, 200});
-    list.AddQuad({{0, 0}, {side, side}}, fruit.uv, Mat4(1), {fruit.texture});
-    ShootList();
+  const auto meanGreenAt = [&](float density) {
+    list.Reset({200, 200}, kBlack, density);
+    list.AddQuad({{0, 0}, fruit.size}, fruit.uv, Mat4(1), {fruit.texture});
+    shot = TakeScreenshot(list, density);
     float sum = 0;
     for (Pixel pixel : shot.pixels) sum += pixel.g;
-    return sum / (side * side);
+    return sum / (fruit.size.x * fruit.size.y * density * density);
   };
 
-  const float full = meanGreenAt(fruit.size.x);
+  const float full = meanGreenAt(1);
   EXPECT_GT(full, 20);
-  for (float shrink : {3.0f, 6.0f}) EXPECT_NEAR(meanGreenAt(std::round(fruit.size.x / shrink)), full, 2) << shrink;
+  for (float density : {0.5f, 0.25f}) EXPECT_NEAR(meanGreenAt(density), full, 2) << density;
+}
+
+/// The pixels of a square page of art whose three levels are each of one colour.
+Texture::Source PageOf(int side, std::array<Pixel, 3> levels) {
+  return [=](int level, int top, int bottom) { return Bitmap(side >> level, bottom - top, levels[level]); };
+}
+
+TEST_F(Drawing, PagesShareOneTextureAndEachShowsTheCopyThatFitsTheWindow) {
+  const Texture left("left", 64, 64, 3, PageOf(64, {kRed, kGreen, kBlue}));
+  const Texture right("right", 32, 32, 3, PageOf(32, {kLit, kGreen, kRed}));
+  for (const auto& [density, wanted] : {std::tuple{1.0f, std::pair{kRed, kLit}}, {0.5f, {kGreen, kGreen}}}) {
+    list.Reset({200, 200}, kBlack, density);
+    list.AddQuad({{0, 0}, {100, 200}}, kWholeTexture, Mat4(1), {&left});
+    list.AddQuad({{100, 0}, {200, 200}}, kWholeTexture, Mat4(1), {&right});
+    shot = TakeScreenshot(list, density);
+    const auto at = [&](float x, float y) { return At(static_cast<int>(x * density), static_cast<int>(y * density)); };
+    // Both edges of each page, where a neighbour on the sheet would show through.
+    for (const float x : {1.0f, 98.0f}) EXPECT_THAT(at(x, 100), Is(wanted.first)) << density << " at " << x;
+    for (const float x : {102.0f, 198.0f}) EXPECT_THAT(at(x, 100), Is(wanted.second)) << density << " at " << x;
+  }
+
+  Single<Offscreen>();  // a current context
+  TextureCache cache;
+  EXPECT_EQ(cache.Prepare(left).handle, cache.Prepare(right).handle);
+  EXPECT_NE(cache.Prepare(left).offset, cache.Prepare(right).offset);
+  EXPECT_NE(cache.Prepare(quarters).handle, cache.Prepare(left).handle) << "a repeating texture stands apart";
+}
+
+TEST_F(Drawing, APageThatFoundNoRoomMovesOntoTheSheetWhenRoomIsFreed) {
+  auto huge = std::make_unique<Texture>("huge", 2000, 2000, 3, PageOf(2000, {kRed, kRed, kRed}));
+  const Texture small("small", 100, 100, 3, PageOf(100, {kBlue, kBlue, kBlue}));
+  Single<Offscreen>();
+  TextureCache cache;
+  const unsigned sheet = cache.Prepare(*huge).handle;
+  const unsigned apart = cache.Prepare(small).handle;
+  EXPECT_NE(apart, sheet);
+  EXPECT_EQ(cache.handleCount(), 2);
+
+  huge.reset();
+  for (int frame = 0; frame < 2; ++frame) {
+    cache.Collect();
+    cache.Prepare(small);
+  }
+  EXPECT_EQ(cache.handleCount(), 1);
+  EXPECT_EQ(cache.Prepare(small).scale, Vec2(100.0f / 2048));
 }
 
 TEST_F(Drawing, SlicingKeepsTheBorderAndTilingRepeats) {

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -43,6 +45,7 @@ Painter::~Painter() {
 
 void Painter::Paint(const DrawList& list, PixelRect viewport, bool fillsTarget) {
   textures.Collect();
+  textures.SetPixelDensity(list.pixelDensity());
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
   if (fillsTarget) {
     Clear(list.background());
@@ -53,10 +56,21 @@ void Painter::Paint(const DrawList& list, PixelRect viewport, bool fillsTarget) 
   Fill(GL_ARRAY_BUFFER, list.vertices());
   Fill(GL_ELEMENT_ARRAY_BUFFER, list.indices());
   for (const DrawList::Batch& batch : list.batches()) {
-    for (int unit = 0; unit < batch.textureCount; ++unit) {
-      textures.Bind(*batch.textures[static_cast<std::size_t>(unit)], unit);
+    SpriteShader::Slots slots;
+    std::array<unsigned, DrawList::kTexturesPerBatch> units{};
+    for (int slot = 0; slot < batch.textureCount; ++slot) {
+      const TextureCache::Place place = textures.Prepare(*batch.textures[static_cast<std::size_t>(slot)]);
+      const auto unit = std::ranges::find(units.begin(), units.begin() + slots.unitCount, place.handle);
+      if (unit == units.begin() + slots.unitCount) units[static_cast<std::size_t>(slots.unitCount++)] = place.handle;
+      slots.places[static_cast<std::size_t>(slot)] = {place.scale, place.offset};
+      slots.units[static_cast<std::size_t>(slot)] = static_cast<float>(unit - units.begin());
     }
-    shader.Use(batch, list.screenSize());
+    for (int unit = 0; unit < slots.unitCount; ++unit) {
+      glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+      glBindTexture(GL_TEXTURE_2D, units[static_cast<std::size_t>(unit)]);
+    }
+    glActiveTexture(GL_TEXTURE0);  // where the next batch's uploads go
+    shader.Use(batch, slots, list.screenSize());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
   }

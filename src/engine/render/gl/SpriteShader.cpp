@@ -15,9 +15,13 @@ layout(location = 0) in vec4 place;  // position, texture coordinates
 layout(location = 1) in vec4 vertexColor;
 layout(location = 2) in vec4 vertexStyle;
 uniform vec2 screenSize;
+#if TEXTURES > 0
+uniform vec4 slotPlaces[4];  // scale and offset of each slot's coordinates on its unit's texture
+uniform float slotUnits[4];
+#endif
 out vec2 uv;
 out vec4 color;
-flat out vec4 style;  // slot, plain, gray, flash
+flat out vec4 style;  // unit, plain, gray, flash
 #if SWEEP
 uniform vec4 area;  // corner, size
 out vec2 fromCentre;
@@ -25,9 +29,15 @@ out vec2 fromCentre;
 
 void main() {
   gl_Position = vec4(place.xy / screenSize * 2.0 - 1.0, 0.0, 1.0);
-  uv = place.zw;
   color = vertexColor;
-  style = vertexStyle * vec4(255.0, 1.0, 1.0, 1.0);
+#if TEXTURES > 0
+  int slot = int(vertexStyle.x * 255.0 + 0.5);
+  uv = place.zw * slotPlaces[slot].xy + slotPlaces[slot].zw;
+  style = vec4(slotUnits[slot], vertexStyle.yzw);
+#else
+  uv = place.zw;
+  style = vertexStyle;
+#endif
 #if SWEEP
   fromCentre = place.xy - area.xy - area.zw * 0.5;
 #endif
@@ -43,9 +53,6 @@ out vec4 result;
 #if TEXTURES > 0
 uniform sampler2D textures[TEXTURES];
 #endif
-
-// A smaller mipmap is taken only below half size, so that a half-size window stays sharp.
-const float kMipBias = -0.6;
 
 #if SWEEP
 in vec2 fromCentre;
@@ -75,17 +82,17 @@ vec4 Sample() {
 #elif SWEEP
   vec2 wrapped = picture.xy + fract((uv - picture.xy) / picture.zw + scroll) * picture.zw;
   vec2 at = scroll == vec2(0.0) ? uv : wrapped;
-  return textureGrad(textures[0], at, dFdx(uv) * exp2(kMipBias), dFdy(uv) * exp2(kMipBias));
+  return texture(textures[0], at);
 #else
-  vec4 texel = texture(textures[0], uv, kMipBias);
+  vec4 texel = texture(textures[0], uv);
 #if TEXTURES > 1
-  if (style.x > 0.5) texel = texture(textures[1], uv, kMipBias);
+  if (style.x > 0.5) texel = texture(textures[1], uv);
 #endif
 #if TEXTURES > 2
-  if (style.x > 1.5) texel = texture(textures[2], uv, kMipBias);
+  if (style.x > 1.5) texel = texture(textures[2], uv);
 #endif
 #if TEXTURES > 3
-  if (style.x > 2.5) texel = texture(textures[3], uv, kMipBias);
+  if (style.x > 2.5) texel = texture(textures[3], uv);
 #endif
   return max(texel, style.y);
 #endif
@@ -132,7 +139,7 @@ GLuint Compile(int textureCount, bool sweep) {
   return program;
 }
 
-void SetSweep(GLuint program, const DrawList::Sweep& sweep) {
+void SetSweep(GLuint program, const DrawList::Sweep& sweep, Vec4 place) {
   const auto set = [program](const char* name, Vec4 value) {
     glUniform4fv(glGetUniformLocation(program, name), 1, &value.x);
   };
@@ -140,7 +147,8 @@ void SetSweep(GLuint program, const DrawList::Sweep& sweep) {
   const Effects& effects = sweep.effects;
   const Color edge = effects.dissolveColor;
   set("area", {sweep.area.min, sweep.area.size()});
-  set("picture", {sweep.uv.min, glm::clamp(sweep.uv.size(), kTiny, 1.0f)});
+  const Vec2 scale{place.x, place.y}, offset{place.z, place.w};
+  set("picture", {sweep.uv.min * scale + offset, glm::clamp(sweep.uv.size() * scale, kTiny, 1.0f)});
   set("dissolve", {edge.r, edge.g, edge.b, Clamp01(effects.dissolve)});
   const Vec2 scroll = glm::fract(effects.scroll);
   glUniform2f(glGetUniformLocation(program, "scroll"), scroll.x, -scroll.y);
@@ -163,15 +171,23 @@ void SpriteShader::SetVertexLayout() {
   describe(2, GL_UNSIGNED_BYTE, offsetof(ScreenVertex, slot));
 }
 
-void SpriteShader::Use(const DrawList::Batch& batch, Vec2 screenSize) {
-  Variant& variant = variants[static_cast<std::size_t>(batch.textureCount * 2 + (batch.sweep ? 1 : 0))];
-  if (!variant.program) variant.program = Compile(batch.textureCount, batch.sweep.has_value());
+void SpriteShader::Use(const DrawList::Batch& batch, const Slots& slots, Vec2 screenSize) {
+  Variant& variant = variants[static_cast<std::size_t>(slots.unitCount * 2 + (batch.sweep ? 1 : 0))];
+  if (!variant.program) {
+    variant.program = Compile(slots.unitCount, batch.sweep.has_value());
+    variant.slotPlaces = glGetUniformLocation(variant.program, "slotPlaces");
+    variant.slotUnits = glGetUniformLocation(variant.program, "slotUnits");
+  }
   glUseProgram(variant.program);
   if (variant.screenSize != screenSize) {
     variant.screenSize = screenSize;
     glUniform2f(glGetUniformLocation(variant.program, "screenSize"), screenSize.x, screenSize.y);
   }
-  if (batch.sweep) SetSweep(variant.program, *batch.sweep);
+  if (slots.unitCount > 0) {
+    glUniform4fv(variant.slotPlaces, batch.textureCount, &slots.places[0].x);
+    glUniform1fv(variant.slotUnits, batch.textureCount, slots.units.data());
+  }
+  if (batch.sweep) SetSweep(variant.program, *batch.sweep, slots.places[0]);
 }
 
 }  // namespace engine

@@ -4,46 +4,223 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 namespace engine {
 namespace {
 
 constexpr int kIdleFramesBeforeDropping = 1800;
 constexpr int kBudgetBytes = 52 << 20;  // about what a level in play draws from
+// Software rendering keeps the whole of a sheet in memory however little of it is used, so sheets are few and flat.
+constexpr int kSheetWidth = 2048, kSheetHeight = 2048, kMostSheets = 1;
+constexpr int kRowsInAStrip = 32;
+
+void SetFilters(bool repeats, bool isCoverage) {
+  const auto set = [](std::initializer_list<GLenum> names, GLint value) {
+    for (const GLenum name : names) glTexParameteri(GL_TEXTURE_2D, name, value);
+  };
+  set({GL_TEXTURE_MIN_FILTER}, GL_LINEAR);
+  // In software, wrapping round is dear where a side is no power of two.
+  if (!repeats) set({GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}, GL_CLAMP_TO_EDGE);
+  if (isCoverage) set({GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}, GL_RED);
+}
+
+/// Sends the rows from `top` to before `bottom` of a mipmap level to the bound texture, with their top left corner
+/// at (x, y).
+void SendRows(const Texture& texture, int level, int x, int y, int top, int bottom) {
+  // Strip by strip, because fresh memory for a whole page costs more time than reading the page does.
+  for (int row = top; row < bottom; row += kRowsInAStrip) {
+    const Bitmap strip = texture.ReadRows(level, row, std::min(row + kRowsInAStrip, bottom));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + row, strip.width, strip.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    strip.pixels.data());
+  }
+}
+
+/// Sends a page of art to (x, y) of the bound sheet inside a border of copies of its edge texels, so that filtering
+/// at its edges reads what it would on a texture of its own, and never a neighbour.
+void SendBordered(const Texture& texture, int level, int x, int y) {
+  const int height = texture.height() >> level;
+  for (int row = 0; row < height; row += kRowsInAStrip) {
+    const int bottom = std::min(row + kRowsInAStrip, height);
+    const Bitmap strip = texture.ReadRows(level, row, bottom);
+    const bool isFirst = row == 0, isLast = bottom == height;
+    Bitmap bordered(strip.width + 2, strip.height + int{isFirst} + int{isLast});
+    bordered.Paste(strip, 1, int{isFirst});
+    if (isFirst) bordered.Paste(strip.Crop({0, 0, strip.width, 1}), 1, 0);
+    if (isLast) bordered.Paste(strip.Crop({0, strip.height - 1, strip.width, 1}), 1, bordered.height - 1);
+    for (int at = 0; at < bordered.height; ++at) {
+      bordered.At(0, at) = bordered.At(1, at);
+      bordered.At(bordered.width - 1, at) = bordered.At(bordered.width - 2, at);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + (isFirst ? 0 : row + 1), bordered.width, bordered.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, bordered.pixels.data());
+  }
+}
 
 }  // namespace
 
 TextureCache::~TextureCache() {
-  for (const Copy& copy : copies) glDeleteTextures(1, &copy.handle);
+  for (const Copy& copy : copies) {
+    if (!copy.sheet) glDeleteTextures(1, &copy.place.handle);
+  }
+  for (const auto& sheet : sheets) glDeleteTextures(1, &sheet->handle);
 }
 
-void TextureCache::Bind(const Texture& texture, int unit) {
-  glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-  const auto copy =
-      std::ranges::find_if(copies, [&](const Copy& c) { return c.texture == &texture && !c.upload.expired(); });
-  if (copy != copies.end()) {
+TextureCache::Place TextureCache::Prepare(const Texture& texture) {
+  const int level = LevelFor(texture);
+  const auto copy = std::ranges::find(copies, &texture, &Copy::texture);
+  if (copy != copies.end() && !copy->upload.expired() && copy->level == level) {
     copy->idleFrames = 0;
-    glBindTexture(GL_TEXTURE_2D, copy->handle);
-    SendRows(texture, 0, texture.upload->staleTop, texture.upload->staleBottom);
-  } else {
-    int bytes = texture.width() * texture.height() * (texture.coverage.empty() ? int{sizeof(Pixel)} : 1);
-    if (texture.levels > 1) bytes += bytes / 3;
-    MakeRoom(bytes);
-    GLuint handle = 0;
-    glGenTextures(1, &handle);
-    copies.push_back({&texture, texture.upload, handle, bytes});
-    glBindTexture(GL_TEXTURE_2D, handle);
-    SendAll(texture);
+    // A page that found no room on a sheet moves to one once a sheet has room.
+    if (retryApart && !copy->sheet && texture.levelCount() > 1) {
+      const unsigned apart = copy->place.handle;
+      if (SendToSheet(texture, level, *copy)) glDeleteTextures(1, &apart);
+    }
+    const Texture::Upload stale = *texture.upload;
+    if (stale.staleTop != stale.staleBottom && !copy->sheet) {
+      glBindTexture(GL_TEXTURE_2D, copy->place.handle);
+      if (texture.coverage.empty()) {
+        SendRows(texture, 0, 0, 0, stale.staleTop, stale.staleBottom);
+      } else {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, stale.staleTop, texture.width(), stale.staleBottom - stale.staleTop,
+                        GL_RED, GL_UNSIGNED_BYTE, texture.coverage.data() + stale.staleTop * texture.width());
+      }
+      *texture.upload = {};
+    }
+    return copy->place;
   }
+  if (copy != copies.end()) {
+    Drop(*copy);
+    copies.erase(copy);
+  }
+  copies.push_back(Send(texture, level));
   *texture.upload = {};
+  return copies.back().place;
+}
+
+void TextureCache::SetPixelDensity(float density) {
+  levelsTooLarge = density > 0 ? std::max(0, static_cast<int>(std::floor(std::log2(1 / density) + 1e-3f))) : 0;
+}
+
+int TextureCache::LevelFor(const Texture& texture) const { return std::min(levelsTooLarge, texture.levelCount() - 1); }
+
+std::size_t TextureCache::handleCount() const {
+  return sheets.size() + static_cast<std::size_t>(std::ranges::count(copies, nullptr, &Copy::sheet));
 }
 
 void TextureCache::Collect() {
-  std::erase_if(copies, [](Copy& copy) {
+  retryApart = std::exchange(roomFreed, false);
+  std::erase_if(copies, [this](Copy& copy) {
     const bool unwanted = copy.upload.expired() || ++copy.idleFrames > kIdleFramesBeforeDropping;
-    if (unwanted) glDeleteTextures(1, &copy.handle);
+    if (unwanted) Drop(copy);
     return unwanted;
   });
+}
+
+TextureCache::Copy TextureCache::Send(const Texture& texture, int level) {
+  const bool isCoverage = !texture.coverage.empty();
+  const int width = texture.width() >> level, height = texture.height() >> level;
+  const int bytes = width * height * (isCoverage ? 1 : int{sizeof(Pixel)});
+  MakeRoom(bytes);
+
+  Copy copy{.texture = &texture, .upload = texture.upload, .bytes = bytes, .level = level};
+  // Only pages of art go on sheets: a texture that repeats, or is written to, keeps a texture of its own.
+  const bool isPage = texture.levelCount() > 1;
+  if (isPage && SendToSheet(texture, level, copy)) return copy;
+
+  glGenTextures(1, &copy.place.handle);
+  glBindTexture(GL_TEXTURE_2D, copy.place.handle);
+  glTexStorage2D(GL_TEXTURE_2D, 1, isCoverage ? GL_R8 : GL_RGBA8, width, height);
+  SetFilters(!isPage, isCoverage);
+  if (isCoverage) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RED, GL_UNSIGNED_BYTE, texture.coverage.data());
+  } else {
+    SendRows(texture, level, 0, 0, 0, height);
+  }
+  return copy;
+}
+
+bool TextureCache::SendToSheet(const Texture& texture, int level, Copy& copy) {
+  const int pageWidth = texture.width() >> level, pageHeight = texture.height() >> level;
+  const int width = pageWidth + 2, height = pageHeight + 2;  // with the border
+  if (width > kSheetWidth || height > kSheetHeight) return false;
+
+  struct Spot {
+    Shelf* shelf = nullptr;
+    int x = 0;
+  };
+  const auto gapOn = [&](const Shelf& shelf) -> std::optional<int> {
+    int end = 0;  // of the pages to the left
+    for (const auto& [left, right] : shelf.taken) {
+      if (left - end >= width) return end;
+      end = right;
+    }
+    if (kSheetWidth - end >= width) return end;
+    return std::nullopt;
+  };
+  const auto spotOn = [&](Sheet& sheet) -> Spot {
+    // A shelf much taller than the page would waste the rest of its height.
+    for (Shelf& shelf : sheet.shelves) {
+      if (shelf.height < height || shelf.height > height + height / 4) continue;
+      if (const auto x = gapOn(shelf)) return {&shelf, *x};
+    }
+    for (Shelf& shelf : sheet.shelves) {
+      if (shelf.taken.empty() && shelf.height >= height) return {&shelf, 0};
+    }
+    const int top = sheet.shelves.empty() ? 0 : sheet.shelves.back().top + sheet.shelves.back().height;
+    if (top + height > kSheetHeight) return {};
+    return {&sheet.shelves.emplace_back(Shelf{.top = top, .height = height}), 0};
+  };
+
+  Sheet* sheet = nullptr;
+  Spot spot;
+  for (const auto& candidate : sheets) {
+    if ((spot = spotOn(*candidate)).shelf) {
+      sheet = candidate.get();
+      break;
+    }
+  }
+  if (!sheet) {
+    if (std::ssize(sheets) == kMostSheets) return false;
+    sheet = sheets.emplace_back(std::make_unique<Sheet>()).get();
+    glGenTextures(1, &sheet->handle);
+    glBindTexture(GL_TEXTURE_2D, sheet->handle);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSheetWidth, kSheetHeight);
+    SetFilters(false, false);
+    spot = spotOn(*sheet);
+  }
+
+  Shelf& shelf = *spot.shelf;
+  const int x = spot.x, y = shelf.top;
+  shelf.taken.insert(std::ranges::upper_bound(shelf.taken, std::pair{x, 0}), {x, x + width});
+  ++sheet->pages;
+  glBindTexture(GL_TEXTURE_2D, sheet->handle);
+  SendBordered(texture, level, x, y);
+
+  const Vec2 sheetSize{kSheetWidth, kSheetHeight};
+  copy.sheet = sheet;
+  copy.shelf = static_cast<int>(&shelf - sheet->shelves.data());
+  copy.x = x;
+  copy.place = {.handle = sheet->handle,
+                .scale = Vec2(pageWidth, pageHeight) / sheetSize,
+                .offset = Vec2(x + 1, y + 1) / sheetSize};
+  return true;
+}
+
+void TextureCache::Drop(const Copy& copy) {
+  if (!copy.sheet) return glDeleteTextures(1, &copy.place.handle);
+  Sheet& sheet = *copy.sheet;
+  std::erase_if(sheet.shelves[static_cast<std::size_t>(copy.shelf)].taken,
+                [&](const auto& span) { return span.first == copy.x; });
+  while (!sheet.shelves.empty() && sheet.shelves.back().taken.empty()) sheet.shelves.pop_back();
+  roomFreed = true;
+  if (--sheet.pages > 0) return;
+  glDeleteTextures(1, &sheet.handle);
+  std::erase_if(sheets, [&](const auto& each) { return each.get() == &sheet; });
 }
 
 void TextureCache::MakeRoom(int bytes) {
@@ -53,38 +230,9 @@ void TextureCache::MakeRoom(int bytes) {
   // What the last frame drew, this one may yet draw.
   for (; bytes > kBudgetBytes && !copies.empty() && copies.back().idleFrames > 1; copies.pop_back()) {
     bytes -= copies.back().bytes;
-    glDeleteTextures(1, &copies.back().handle);
+    Drop(copies.back());
   }
   malloc_trim(0);  // without a graphics card the copies lie on the heap, which would keep the holes they leave
-}
-
-void TextureCache::SendAll(const Texture& texture) {
-  const bool isCoverage = !texture.coverage.empty();
-  glTexStorage2D(GL_TEXTURE_2D, texture.levels, isCoverage ? GL_R8 : GL_RGBA8, texture.width(), texture.height());
-  const auto set = [](std::initializer_list<GLenum> names, GLint value) {
-    for (const GLenum name : names) glTexParameteri(GL_TEXTURE_2D, name, value);
-  };
-  set({GL_TEXTURE_MIN_FILTER}, texture.levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  // In software, wrapping round is dear where a side is no power of two.
-  if (texture.levels > 1) set({GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}, GL_CLAMP_TO_EDGE);
-  if (isCoverage) set({GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}, GL_RED);
-  for (int level = 0; level < texture.levels; ++level) SendRows(texture, level, 0, texture.height() >> level);
-}
-
-void TextureCache::SendRows(const Texture& texture, int level, int top, int bottom) {
-  if (top == bottom) return;
-  if (!texture.coverage.empty()) {
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    return glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width(), bottom - top, GL_RED, GL_UNSIGNED_BYTE,
-                           texture.coverage.data() + top * texture.width());
-  }
-  // Strip by strip, because fresh memory for a whole page costs more time than reading the page does.
-  constexpr int kRowsInAStrip = 32;
-  for (int row = top; row < bottom; row += kRowsInAStrip) {
-    const Bitmap strip = texture.ReadRows(level, row, std::min(row + kRowsInAStrip, bottom));
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, row, strip.width, strip.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    strip.pixels.data());
-  }
 }
 
 }  // namespace engine
