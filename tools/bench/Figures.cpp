@@ -7,10 +7,13 @@
 #include "bench/Playthrough.h"
 #include "engine/core/Json.h"
 #include "engine/render/SceneView.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/tables/ConfigManager.h"
 #include "game/App.h"
 #include "game/level/GameData.h"
 #include "reward/economy/FRBConfig.h"
+#include "widgets/motion/Rotators.h"
 
 using namespace engine;
 using harness::Bot;
@@ -44,6 +47,16 @@ double IdleAllocationsPerFrame(Playthrough& game) {
   const auto firstFrame = Time().frame();
   game.Wait(kIdleSeconds);
   return static_cast<double>(AllocationCount() - before) / static_cast<double>(Time().frame() - firstFrame);
+}
+
+/// Fills `root` with spinning fruits, each a renderer and a behaviour with a hook in every frame.
+void AddSpinners(SceneObject& root, int count) {
+  for (int i = 0; i < count; ++i) {
+    SceneObject& spinner = SceneObject::Create("spinner", &root);
+    spinner.transform().setLocalPosition({static_cast<float>(i % 10) - 4.5f, static_cast<float>(i / 10 % 8), 0});
+    spinner.Add<SpriteRenderer>().setSprite(Sprite::Load("fruits/101"));
+    spinner.Add<BhvRotate>().angle = {0, 0, 90};
+  }
 }
 
 }  // namespace
@@ -91,6 +104,43 @@ void MeasureFrames(Json& report) {
   report["drawCalls"] = drawCalls;
   report["drawCallsWithWindows"] = drawCallsWithWindows;
   report["idleAllocations"] = IdleAllocationsPerFrame(game);
+}
+
+void MeasureScaling(Json& report) {
+  constexpr int kFew = 250, kMany = 2000;
+  constexpr double kThousand = 1000;
+  constexpr float kTimedSeconds = 10;
+  Playthrough game;
+  game.Settle();
+  Samples frames;
+  game.onFrame = [&](double seconds) { frames.push_back(seconds); };
+  const auto meanFrame = [&] {
+    game.Wait(1);  // for whatever the change set off
+    frames.clear();
+    game.Wait(kTimedSeconds);
+    return Mean(frames);
+  };
+
+  // Each against a frame without them just before, as the board goes on settling.
+  const auto added = [&](int count, bool active) {
+    const double without = meanFrame();
+    SceneObject& root = SceneObject::Create("spinners");
+    AddSpinners(root, count);
+    if (!active) {
+      for (SceneObject* spinner : root.children()) spinner->SetActive(false);
+    }
+    const double with = meanFrame();
+    root.Destroy();
+    return std::pair{with, without};
+  };
+  const auto perThousand = [&](int count) {
+    const auto [with, without] = added(count, true);
+    return (with - without) / count * kThousand * kMillis;
+  };
+  const double few = perThousand(kFew), many = perThousand(kMany);
+  const auto [hidden, bare] = added(kMany, false);
+  report["perThousandActiveObjects"] = Figure(many, few);
+  report["inactiveObjects"] = Figure(hidden * kMillis, bare * kMillis);
 }
 
 void MeasureEndurance(Json& report) {

@@ -11,6 +11,9 @@ void MeasureStart(engine::Json& report);
 void MeasureDrawing(engine::Json& report);
 /// `frame`, `worstFrame`, `drawCalls` and `idleAllocations`.
 void MeasureFrames(engine::Json& report);
+/// `perThousandActiveObjects`, what a thousand of many active objects add to a frame against what a thousand add when
+/// they are few, and `inactiveObjects`, a frame among many inactive objects against one without them.
+void MeasureScaling(engine::Json& report);
 /// `liveObjects` and `resident` after every level, against what they were once every theme and window had been seen.
 void MeasureEndurance(engine::Json& report);
 

@@ -7,8 +7,9 @@ int main(int argc, char** argv) try {
   const std::map<std::string, void (*)(engine::Json&)> measures{{"start", bench::MeasureStart},
                                                                 {"drawing", bench::MeasureDrawing},
                                                                 {"frames", bench::MeasureFrames},
+                                                                {"scaling", bench::MeasureScaling},
                                                                 {"endurance", bench::MeasureEndurance}};
-  std::vector<std::string> chosen{"start", "drawing", "frames"};
+  std::vector<std::string> chosen{"start", "drawing", "frames", "scaling"};
   CLI::App parser{"Measures the game against what the same machine does with no game in the way."};
   parser.add_option("measures", chosen, "what to measure")->check(CLI::IsMember(measures))->capture_default_str();
   CLI11_PARSE(parser, argc, argv);
