@@ -73,10 +73,11 @@ TextureCache::Place TextureCache::Prepare(const Texture& texture) {
   const auto copy = std::ranges::find(copies, &texture, &Copy::texture);
   if (copy != copies.end() && !copy->upload.expired() && copy->level == level) {
     copy->idleFrames = 0;
-    // A page that found no room on a sheet moves to one once a sheet has room.
-    if (retryApart && !copy->sheet && texture.levelCount() > 1) {
+    // A page that found no room on a sheet moves to one once room is freed, until one finds none again.
+    if (mayHaveRoom && !copy->sheet && texture.levelCount() > 1) {
       const unsigned apart = copy->place.handle;
-      if (SendToSheet(texture, level, *copy)) glDeleteTextures(1, &apart);
+      mayHaveRoom = SendToSheet(texture, level, *copy);
+      if (mayHaveRoom) glDeleteTextures(1, &apart);
     }
     const Texture::Upload stale = *texture.upload;
     if (stale.staleTop != stale.staleBottom && !copy->sheet) {
@@ -112,7 +113,6 @@ std::size_t TextureCache::handleCount() const {
 }
 
 void TextureCache::Collect() {
-  retryApart = std::exchange(roomFreed, false);
   std::erase_if(copies, [this](Copy& copy) {
     const bool unwanted = copy.upload.expired() || ++copy.idleFrames > kIdleFramesBeforeDropping;
     if (unwanted) Drop(copy);
@@ -163,16 +163,17 @@ bool TextureCache::SendToSheet(const Texture& texture, int level, Copy& copy) {
     return std::nullopt;
   };
   const auto spotOn = [&](Sheet& sheet) -> Spot {
-    // A shelf much taller than the page would waste the rest of its height.
+    // The shelf that wastes least of its height, unless it is more than twice as tall as the page and a new shelf
+    // fits below.
+    Spot best;
     for (Shelf& shelf : sheet.shelves) {
-      if (shelf.height < height || shelf.height > height + height / 4) continue;
-      if (const auto x = gapOn(shelf)) return {&shelf, *x};
-    }
-    for (Shelf& shelf : sheet.shelves) {
-      if (shelf.taken.empty() && shelf.height >= height) return {&shelf, 0};
+      const std::optional<int> x = shelf.height >= height ? gapOn(shelf) : std::nullopt;
+      if (x && (!best.shelf || shelf.height < best.shelf->height)) best = {&shelf, *x};
     }
     const int top = sheet.shelves.empty() ? 0 : sheet.shelves.back().top + sheet.shelves.back().height;
-    if (top + height > kSheetHeight) return {};
+    const bool roomBelow = top + height <= kSheetHeight;
+    if (best.shelf && (best.shelf->height <= 2 * height || !roomBelow)) return best;
+    if (!roomBelow) return {};
     return {&sheet.shelves.emplace_back(Shelf{.top = top, .height = height}), 0};
   };
 
@@ -217,7 +218,7 @@ void TextureCache::Drop(const Copy& copy) {
   std::erase_if(sheet.shelves[static_cast<std::size_t>(copy.shelf)].taken,
                 [&](const auto& span) { return span.first == copy.x; });
   while (!sheet.shelves.empty() && sheet.shelves.back().taken.empty()) sheet.shelves.pop_back();
-  roomFreed = true;
+  mayHaveRoom = true;
   if (--sheet.pages > 0) return;
   glDeleteTextures(1, &sheet.handle);
   std::erase_if(sheets, [&](const auto& each) { return each.get() == &sheet; });

@@ -75,9 +75,8 @@ class TextureCache {
 
   std::vector<Copy> copies;
   std::vector<std::unique_ptr<Sheet>> sheets;
-  int levelsTooLarge = 0;   // for the present density
-  bool roomFreed = false;   // this frame, on a sheet
-  bool retryApart = false;  // pages that live apart try to join a sheet in this frame
+  int levelsTooLarge = 0;    // for the present density
+  bool mayHaveRoom = false;  // on a sheet, for pages that live apart
 };
 
 }  // namespace engine
