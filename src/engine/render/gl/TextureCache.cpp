@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kIdleFramesBeforeDropping = 1800;
 constexpr int kBudgetBytes = 52 << 20;  // about what a level in play draws from
-// Software rendering keeps the whole of a sheet in memory however little of it is used, so sheets are few and flat.
+// Software rendering keeps the whole of a sheet in memory however little of it is used, so there is one.
 constexpr int kSheetWidth = 2048, kSheetHeight = 2048, kMostSheets = 1;
 constexpr int kRowsInAStrip = 32;
 

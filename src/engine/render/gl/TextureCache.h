@@ -10,8 +10,8 @@ namespace engine {
 
 /// The graphics card's copies of textures, in the current context.
 ///
-/// Pages of art share a few large sheets, so that one look-up reads any page of a sheet: software rendering reads
-/// every texture of a draw call at every pixel. A page is sent as the one mipmap level that has about as many texels
+/// Pages of art share a large sheet, so that one look-up reads any page on it: software rendering reads every
+/// texture of a draw call at every pixel. A page is sent as the one mipmap level that has about as many texels
 /// as the window shows, so that a small window neither keeps nor reads the larger levels, and no pixel pays for
 /// choosing a level.
 class TextureCache {
