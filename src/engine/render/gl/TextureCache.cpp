@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace engine {
@@ -14,7 +15,7 @@ namespace {
 constexpr int kIdleFramesBeforeDropping = 1800;
 constexpr int kBudgetBytes = 52 << 20;  // about what a level in play draws from
 // Software rendering keeps the whole of a sheet in memory however little of it is used, so there is one.
-constexpr int kSheetWidth = 2048, kSheetHeight = 2048, kMostSheets = 1;
+constexpr int kSheetSide = 2048;
 constexpr int kRowsInAStrip = 32;
 
 void SetFilters(bool repeats, bool isCoverage) {
@@ -63,9 +64,9 @@ void SendBordered(const Texture& texture, int level, int x, int y) {
 
 TextureCache::~TextureCache() {
   for (const Copy& copy : copies) {
-    if (!copy.sheet) glDeleteTextures(1, &copy.place.handle);
+    if (!copy.isOnSheet) glDeleteTextures(1, &copy.place.handle);
   }
-  for (const auto& sheet : sheets) glDeleteTextures(1, &sheet->handle);
+  if (sheet.handle) glDeleteTextures(1, &sheet.handle);
 }
 
 TextureCache::Place TextureCache::Prepare(const Texture& texture) {
@@ -73,14 +74,14 @@ TextureCache::Place TextureCache::Prepare(const Texture& texture) {
   const auto copy = std::ranges::find(copies, &texture, &Copy::texture);
   if (copy != copies.end() && !copy->upload.expired() && copy->level == level) {
     copy->idleFrames = 0;
-    // A page that found no room on a sheet moves to one once room is freed, until one finds none again.
-    if (mayHaveRoom && !copy->sheet && texture.levelCount() > 1) {
+    // A page that found no room on the sheet moves there once room is freed, until one finds none again.
+    if (mayHaveRoom && !copy->isOnSheet && texture.levelCount() > 1) {
       const unsigned apart = copy->place.handle;
       mayHaveRoom = SendToSheet(texture, level, *copy);
       if (mayHaveRoom) glDeleteTextures(1, &apart);
     }
     const Texture::Upload stale = *texture.upload;
-    if (stale.staleTop != stale.staleBottom && !copy->sheet) {
+    if (stale.staleTop != stale.staleBottom && !copy->isOnSheet) {
       glBindTexture(GL_TEXTURE_2D, copy->place.handle);
       if (texture.coverage.empty()) {
         SendRows(texture, 0, 0, 0, stale.staleTop, stale.staleBottom);
@@ -109,7 +110,7 @@ void TextureCache::SetPixelDensity(float density) {
 int TextureCache::LevelFor(const Texture& texture) const { return std::min(levelsTooLarge, texture.levelCount() - 1); }
 
 std::size_t TextureCache::handleCount() const {
-  return sheets.size() + static_cast<std::size_t>(std::ranges::count(copies, nullptr, &Copy::sheet));
+  return (sheet.handle ? 1 : 0) + static_cast<std::size_t>(std::ranges::count(copies, false, &Copy::isOnSheet));
 }
 
 void TextureCache::Collect() {
@@ -127,7 +128,7 @@ TextureCache::Copy TextureCache::Send(const Texture& texture, int level) {
   MakeRoom(bytes);
 
   Copy copy{.texture = &texture, .upload = texture.upload, .bytes = bytes, .level = level};
-  // Only pages of art go on sheets: a texture that repeats, or is written to, keeps a texture of its own.
+  // Only pages of art go on the sheet: a texture that repeats, or is written to, keeps a texture of its own.
   const bool isPage = texture.levelCount() > 1;
   if (isPage && SendToSheet(texture, level, copy)) return copy;
 
@@ -147,81 +148,61 @@ TextureCache::Copy TextureCache::Send(const Texture& texture, int level) {
 bool TextureCache::SendToSheet(const Texture& texture, int level, Copy& copy) {
   const int pageWidth = texture.width() >> level, pageHeight = texture.height() >> level;
   const int width = pageWidth + 2, height = pageHeight + 2;  // with the border
-  if (width > kSheetWidth || height > kSheetHeight) return false;
 
-  struct Spot {
-    Shelf* shelf = nullptr;
-    int x = 0;
-  };
   const auto gapOn = [&](const Shelf& shelf) -> std::optional<int> {
     int end = 0;  // of the pages to the left
     for (const auto& [left, right] : shelf.taken) {
       if (left - end >= width) return end;
       end = right;
     }
-    if (kSheetWidth - end >= width) return end;
+    if (kSheetSide - end >= width) return end;
     return std::nullopt;
   };
-  const auto spotOn = [&](Sheet& sheet) -> Spot {
-    // The shelf that wastes least of its height, unless it is more than twice as tall as the page and a new shelf
-    // fits below.
-    Spot best;
-    for (Shelf& shelf : sheet.shelves) {
-      const std::optional<int> x = shelf.height >= height ? gapOn(shelf) : std::nullopt;
-      if (x && (!best.shelf || shelf.height < best.shelf->height)) best = {&shelf, *x};
-    }
-    const int top = sheet.shelves.empty() ? 0 : sheet.shelves.back().top + sheet.shelves.back().height;
-    const bool roomBelow = top + height <= kSheetHeight;
-    if (best.shelf && (best.shelf->height <= 2 * height || !roomBelow)) return best;
-    if (!roomBelow) return {};
-    return {&sheet.shelves.emplace_back(Shelf{.top = top, .height = height}), 0};
-  };
-
-  Sheet* sheet = nullptr;
-  Spot spot;
-  for (const auto& candidate : sheets) {
-    if ((spot = spotOn(*candidate)).shelf) {
-      sheet = candidate.get();
-      break;
-    }
+  // The shelf that wastes least of its height, unless it is more than twice as tall as the page and a new shelf fits
+  // below.
+  Shelf* shelf = nullptr;
+  int x = 0;
+  for (Shelf& each : sheet.shelves) {
+    const std::optional<int> gap = each.height >= height ? gapOn(each) : std::nullopt;
+    if (gap && (!shelf || each.height < shelf->height)) std::tie(shelf, x) = std::pair{&each, *gap};
   }
-  if (!sheet) {
-    if (std::ssize(sheets) == kMostSheets) return false;
-    sheet = sheets.emplace_back(std::make_unique<Sheet>()).get();
-    glGenTextures(1, &sheet->handle);
-    glBindTexture(GL_TEXTURE_2D, sheet->handle);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSheetWidth, kSheetHeight);
+  const int top = sheet.shelves.empty() ? 0 : sheet.shelves.back().top + sheet.shelves.back().height;
+  const bool roomBelow = width <= kSheetSide && top + height <= kSheetSide;
+  if (!shelf || (shelf->height > 2 * height && roomBelow)) {
+    if (!roomBelow) return false;
+    shelf = &sheet.shelves.emplace_back(Shelf{.top = top, .height = height});
+    x = 0;
+  }
+
+  if (!sheet.handle) {
+    glGenTextures(1, &sheet.handle);
+    glBindTexture(GL_TEXTURE_2D, sheet.handle);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSheetSide, kSheetSide);
     SetFilters(false, false);
-    spot = spotOn(*sheet);
   }
+  shelf->taken.insert(std::ranges::upper_bound(shelf->taken, std::pair{x, 0}), {x, x + width});
+  ++sheet.pages;
+  glBindTexture(GL_TEXTURE_2D, sheet.handle);
+  SendBordered(texture, level, x, shelf->top);
 
-  Shelf& shelf = *spot.shelf;
-  const int x = spot.x, y = shelf.top;
-  shelf.taken.insert(std::ranges::upper_bound(shelf.taken, std::pair{x, 0}), {x, x + width});
-  ++sheet->pages;
-  glBindTexture(GL_TEXTURE_2D, sheet->handle);
-  SendBordered(texture, level, x, y);
-
-  const Vec2 sheetSize{kSheetWidth, kSheetHeight};
-  copy.sheet = sheet;
-  copy.shelf = static_cast<int>(&shelf - sheet->shelves.data());
+  copy.isOnSheet = true;
+  copy.shelf = static_cast<int>(shelf - sheet.shelves.data());
   copy.x = x;
-  copy.place = {.handle = sheet->handle,
-                .scale = Vec2(pageWidth, pageHeight) / sheetSize,
-                .offset = Vec2(x + 1, y + 1) / sheetSize};
+  copy.place = {.handle = sheet.handle,
+                .scale = Vec2(pageWidth, pageHeight) / float{kSheetSide},
+                .offset = Vec2(x + 1, shelf->top + 1) / float{kSheetSide}};
   return true;
 }
 
 void TextureCache::Drop(const Copy& copy) {
-  if (!copy.sheet) return glDeleteTextures(1, &copy.place.handle);
-  Sheet& sheet = *copy.sheet;
+  if (!copy.isOnSheet) return glDeleteTextures(1, &copy.place.handle);
   std::erase_if(sheet.shelves[static_cast<std::size_t>(copy.shelf)].taken,
                 [&](const auto& span) { return span.first == copy.x; });
   while (!sheet.shelves.empty() && sheet.shelves.back().taken.empty()) sheet.shelves.pop_back();
   mayHaveRoom = true;
   if (--sheet.pages > 0) return;
   glDeleteTextures(1, &sheet.handle);
-  std::erase_if(sheets, [&](const auto& each) { return each.get() == &sheet; });
+  sheet.handle = 0;
 }
 
 void TextureCache::MakeRoom(int bytes) {

@@ -35,7 +35,7 @@ class TextureCache {
   /// Drops the copies of textures that have gone, and of those not drawn for a while. Called once a frame.
   void Collect();
 
-  /// How many of the card's textures there are, sheets included.
+  /// How many of the card's textures there are, the sheet included.
   std::size_t handleCount() const;
 
  private:
@@ -46,6 +46,7 @@ class TextureCache {
     std::vector<std::pair<int, int>> taken;  // from left to right, each from its left edge to before its right
   };
 
+  /// Made when the first page goes on it, and dropped when the last goes.
   struct Sheet {
     unsigned handle = 0;
     std::vector<Shelf> shelves;
@@ -58,7 +59,7 @@ class TextureCache {
     Place place;
     int bytes;
     int level;
-    Sheet* sheet = nullptr;  // none for a texture of its own
+    bool isOnSheet = false;  // else it has a texture of its own
     int shelf = 0;
     int x = 0;
     int idleFrames = 0;
@@ -67,16 +68,16 @@ class TextureCache {
   /// The mipmap level of `texture` that the card gets.
   int LevelFor(const Texture& texture) const;
   Copy Send(const Texture& texture, int level);
-  /// Finds room for the page on a sheet, and sends it there; false where none has room.
+  /// Finds room for the page on the sheet, and sends it there; false where there is none.
   bool SendToSheet(const Texture& texture, int level, Copy& copy);
   void Drop(const Copy& copy);
   /// Drops the copies that have waited longest, until `bytes` more are within the budget or all the rest are in use.
   void MakeRoom(int bytes);
 
   std::vector<Copy> copies;
-  std::vector<std::unique_ptr<Sheet>> sheets;
+  Sheet sheet;
   int levelsTooLarge = 0;    // for the present density
-  bool mayHaveRoom = false;  // on a sheet, for pages that live apart
+  bool mayHaveRoom = false;  // on the sheet, for pages that live apart
 };
 
 }  // namespace engine
