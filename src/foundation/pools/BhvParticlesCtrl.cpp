@@ -17,31 +17,35 @@ void BhvParticlesCtrl::Describe(Fields<BhvParticlesCtrl>& fields) {
 }
 
 void BhvParticlesCtrl::OnCreate() {
-  if (ParticleSystem* system = particle()) system->onStopped.Add({this, &BhvParticlesCtrl::OnParticlesStopped});
+  if (ParticleSystem* system = object().Get<ParticleSystem>()) {
+    system->onStopped.Add({this, &BhvParticlesCtrl::OnParticlesStopped});
+  }
 }
 
 // Returned early, it may be somebody else's by the time it would have shrunk away.
 void BhvParticlesCtrl::OnDisable() { shrink.Kill(); }
 
 BhvParticlesCtrl& BhvParticlesCtrl::SetLoop(bool state) {
-  if (ParticleSystem* system = particle()) system->looping = state;
+  if (ParticleSystem* system = LookUp()) system->looping = state;
   if (!state) endsWithParticles = true;
   return *this;
 }
 
 BhvParticlesCtrl& BhvParticlesCtrl::SetAutoRecycle(bool automatic) {
+  LookUp();
   endsWithParticles = automatic;
   return *this;
 }
 
 BhvParticlesCtrl& BhvParticlesCtrl::SetLifeTime(float lifetime) {
+  LookUp();
   endsWithParticles = lifetime == 0;
   if (!endsWithParticles) StartRoutine(DelayRecycle(lifetime));
   return *this;
 }
 
 BhvParticlesCtrl& BhvParticlesCtrl::Reset() {
-  if (ParticleSystem* system = particle()) system->Restart();
+  if (ParticleSystem* system = LookUp()) system->Restart();
   return *this;
 }
 
@@ -57,7 +61,7 @@ BhvParticlesCtrl& BhvParticlesCtrl::SetTransform(Vec3 localScale, Vec3 position,
 }
 
 void BhvParticlesCtrl::Stop() {
-  if (ParticleSystem* system = particle()) system->Stop();
+  if (particle) particle->Stop();
 }
 
 void BhvParticlesCtrl::Recycle() {
@@ -68,7 +72,10 @@ void BhvParticlesCtrl::Recycle() {
   }
 }
 
-ParticleSystem* BhvParticlesCtrl::particle() const { return object().Get<ParticleSystem>(); }
+ParticleSystem* BhvParticlesCtrl::LookUp() {
+  particle = object().Get<ParticleSystem>();
+  return particle;
+}
 
 void BhvParticlesCtrl::OnParticlesStopped() {
   if (endsWithParticles) Finish();

@@ -24,6 +24,7 @@ class BhvParticlesCtrl final : public engine::Behaviour {
   BhvParticlesCtrl& SetTransform(engine::Vec3 localScale, engine::Vec3 position);
   BhvParticlesCtrl& SetTransform(engine::Vec3 localScale, engine::Vec3 position, engine::Vec3 angle);
 
+  /// Stops the particles, once one of the setters above has found them.
   void Stop();
   /// Returns the object now: to the EffectManager if it came from there, else to the nearest pool above it.
   void Recycle();
@@ -39,11 +40,13 @@ class BhvParticlesCtrl final : public engine::Behaviour {
   void OnCreate() override;
   void OnDisable() override;
 
-  engine::ParticleSystem* particle() const;
+  /// Finds the particles on the object, for Stop as well.
+  engine::ParticleSystem* LookUp();
   void OnParticlesStopped();
   engine::Routine DelayRecycle(float lifetime);
   void Finish();
 
+  engine::Ref<engine::ParticleSystem> particle;
   bool endsWithParticles = true;
   engine::Tween shrink;
 };

@@ -10,9 +10,6 @@ namespace {
 
 using LineBreak = CsvTable::LineBreak;
 
-// Spreadsheets put it before the first column's name.
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 struct ParseSettings {
   char separator = CsvTable::DEFAULT_SEPARATOR;
 };
@@ -72,7 +69,6 @@ std::string CsvTable::Escape(std::string_view text, std::string_view separator) 
 
 CsvTable::CsvTable(std::string name, std::string_view text, bool resolveColumnName, bool firstColumnIsID)
     : mName(std::move(name)), firstColumnIsID(firstColumnIsID) {
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   Append(text);
   for (int column = 0; resolveColumnName && HasCell(0, column); ++column) {
     if (!rows[0][column].empty()) columnNameDict[rows[0][column]] = column;

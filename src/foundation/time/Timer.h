@@ -28,8 +28,11 @@ class Timer {
   float ElapseTime = 0;
   bool loop;
   bool paused = false;
-  /// True only after the tick in which it finished.
+  /// True only after a tick that found it finished where the tick before had not.
   bool OnFinished = false;
+
+ private:
+  State lastState = State::Idle;  // as the previous tick left it
 };
 
 }  // namespace DaxUtils

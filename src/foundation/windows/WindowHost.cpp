@@ -75,9 +75,9 @@ SceneObject* WindowHost::FindTemplate(WindowKind kind) const {
     SceneObject* model = LoadTemplate(path);
     return model && kind.isCarriedBy(*model) ? model : nullptr;
   };
-  SceneObject* model = load(fmt::format("{}/{}", templateFolder, kind.typeName));
+  SceneObject* model = nullptr;
   for (auto path = templatePaths.begin(); !model && path != templatePaths.end(); ++path) model = load(*path);
-  return model;
+  return model ? model : load(fmt::format("{}/{}", templateFolder, kind.typeName));
 }
 
 SceneObject& WindowHost::MakeWindow(SceneObject& model) {

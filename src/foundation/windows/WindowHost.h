@@ -35,7 +35,7 @@ class WindowHost : public engine::Behaviour {
   bool IsWindowOpen() const {
     return object().activeInHierarchy() && object().template GetInChildren<T>();
   }
-  /// The template named after T in `templateFolder`, else the first listed one whose root carries a T, else null.
+  /// The first listed template whose root carries a T, else the one named after T in `templateFolder`, else null.
   template <class T>
   engine::SceneObject* GetFromTemplate() const {
     return FindTemplate(KindOf<T>());
@@ -72,7 +72,7 @@ class WindowHost : public engine::Behaviour {
  protected:
   void OnCreate() override;
 
-  /// The templates that are not named after their window's type. They are loaded when first searched.
+  /// Searched in order before `templateFolder`. They are loaded when first searched.
   std::vector<std::string> templatePaths;
 
  private:

@@ -61,6 +61,7 @@ void RollingValue::OnUpdate() {
   // From a few thousand on, the last steps are too small to change a float.
   const bool isStuck = share > 0 && next == value;
   const bool hasArrived = isStuck || std::abs(next - mTargetValue) <= kArrivalGap;
+  // A last step within the gap may still round to the number below the target: 0.3446 yuan reads 0.34.
   value = hasArrived ? mTargetValue : next;
   Show();
   if (!hasArrived) return;

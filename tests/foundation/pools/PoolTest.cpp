@@ -1,4 +1,5 @@
 #include "allocations/Allocations.h"
+#include "engine/particles/ParticleSystem.h"
 #include "foundation/FoundationTest.h"
 #include "foundation/pools/EffectManager.h"
 #include "foundation/pools/PoolManager.h"
@@ -155,6 +156,19 @@ TEST_F(Pools, AnEffectComesBackWhenItHasStoppedIfAskedTo) {
   EXPECT_FALSE(timed.object().activeSelf());
   EXPECT_TRUE(kept.object().activeSelf());
   EXPECT_EQ(effects.GetParticles("unknown"), nullptr);
+}
+
+TEST_F(Pools, AnEffectIsStoppedOnlyOnceASetterHasFoundItsParticles) {
+  auto& effect = *Build(R"(<object><ParticleSystem looping="true" rate="30" startLifetime="0.2"/>
+                             <BhvParticlesCtrl recycle="false"/></object>)")
+                      .Get<BhvParticlesCtrl>();
+  const ParticleSystem& particles = *effect.object().Get<ParticleSystem>();
+  effect.Stop();
+  Wait(0.5f);
+  EXPECT_TRUE(particles.isPlaying());
+  effect.SetAutoRecycle(false).Stop();
+  Wait(0.5f);
+  EXPECT_FALSE(particles.isPlaying());
 }
 
 TEST_F(Pools, AShrinkingEffectIsWholeForItsNextUser) {

@@ -58,6 +58,17 @@ TEST_F(Saves, MissingFieldsAreDefaultsAndUnevenListsGiveWholePairs) {
   EXPECT_THAT(Load().stock.ToDictionary(), ElementsAre(Pair("a", 1), Pair("b", 2)));
 }
 
+TEST_F(Saves, ACopyOfADictionaryHoldsItsPairsAsTheyAreAndNotAsTheyWereLastWritten) {
+  shop::Ledger ledger;
+  ledger.stock["plum"] = 1;
+  ledger.stock["fig"] = 2;
+  SaveManager::Instance().Save("GAME", ledger);
+  ledger.stock.Remove("plum");
+  ledger.stock["fig"] = 4;
+  ledger.stock["pear"] = 3;
+  EXPECT_THAT(ledger.stock.ToDictionary(), ElementsAre(Pair("fig", 4), Pair("pear", 3)));
+}
+
 TEST_F(Saves, UnreadableTextKeepsTheCallersRecordAndSurvivesTheNextSave) {
   for (const std::string text : {R"({"day":3,"sto)", "[1]", "null", R"({"day":"x"})", R"({"stock":{"keys":7}})"}) {
     Prefs().SetString(kKey, text);

@@ -1,3 +1,4 @@
+#include "engine/assets/Resources.h"
 #include "foundation/FoundationTest.h"
 #include "foundation/tables/ConfigManager.h"
 #include "foundation/tables/CsvHelper.h"
@@ -38,12 +39,20 @@ TEST_F(Csv, QuotesAndLineBreaksAreRead) {
       {"a\r\nb\n\nc\rd\r", {{"a"}, {"b"}, {""}, {"c"}, {"d"}}},
       {"a\n1,2,", {{"a"}, {"1", "2", ""}}},
       {"a,\"never closed\nb", {{"a", "never closed\nb"}}},
-      {"\xEF\xBB\xBFid,名字", {{"id", "名字"}}},
+      {"\xEF\xBB\xBFid,名字", {{"\xEF\xBB\xBFid", "名字"}}},
   };
   for (const auto& [text, rows] : cases) EXPECT_EQ(Parse(text).RawDataList(), rows) << text;
 
   CsvHelper::Init(';');
   EXPECT_EQ(Parse("a,b;c").RawDataList(), (Rows{{"a,b", "c"}}));
+}
+
+TEST_F(Csv, EveryShippedTableNamesItsIdColumnPlainly) {
+  const std::vector<std::string> tables = ListResources("tables", ".csv");
+  ASSERT_THAT(tables, Contains("CSVLevel"));
+  for (const std::string& name : tables) {
+    EXPECT_EQ(Parse(ReadResource("tables/" + name + ".csv").value()).GetColumnByColumnName("id"), 0) << name;
+  }
 }
 
 TEST_F(Csv, CellsAreFoundByNameAndIdAndMissingOnesAreEmpty) {

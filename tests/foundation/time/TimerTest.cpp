@@ -33,6 +33,23 @@ TEST_F(Timing, ALoopingTimerFinishesForOneTickAndSpendsOneRestarting) {
   EXPECT_FALSE(timer.OnFinished);
 }
 
+TEST_F(Timing, AFinishIsToldByTheFirstTickThatFindsTheTimerFinished) {
+  Timer timer;
+  timer.StartTimer(1);
+  timer.state = Timer::State::Finished;  // its owner has ended the run early
+  std::string ticks;
+  for (int i = 0; i < 3; ++i) {
+    timer.Tick(0.1f);
+    ticks += timer.OnFinished ? '!' : '.';
+  }
+  // Started again and over within one tick: the tick finds it as the one before left it.
+  timer.StartTimer(0.05f);
+  timer.Tick(0.1f);
+  ticks += timer.OnFinished ? '!' : '.';
+  EXPECT_EQ(ticks, "!...");
+  EXPECT_TRUE(timer.IsFinshed());
+}
+
 TEST_F(Timing, AShortPressIsATapAndALongOneAHoldThatLingers) {
   InputState button{0.25f, 0.25f};
   std::string seen;

@@ -68,11 +68,16 @@ TEST_F(Windows, AWindowIsMadeOnceInPlaceAndAgainAfterItWasDestroyed) {
   EXPECT_EQ(host.OpenWindow<Tip>(), nullptr);
 }
 
-TEST_F(Windows, TheFirstListedTemplateThatCarriesTheTypeIsUsed) {
+TEST_F(Windows, TheFirstListedTemplateThatCarriesTheTypeIsUsedEvenBeforeTheOneNamedAfterIt) {
   WriteResource("templates/first.xml", R"(<object name="first"><Tip/></object>)");
   WriteResource("templates/second.xml", R"(<object name="second"><Tip/></object>)");
-  EXPECT_EQ(Host(R"(mTemplateList="missing; windows/Shop; first; second")").OpenWindow<Tip>()->object().name(),
-            "first");
+  WriteResource("templates/sale/Shop.xml", R"(<object name="sale" anchor="stretch"><Shop/></object>)");
+  UIManager& host = Host(R"(mTemplateList="missing; windows/Shop; first; sale/Shop; second")");
+  EXPECT_EQ(host.OpenWindow<Tip>()->object().name(), "first");
+  EXPECT_EQ(host.OpenWindow<Shop>()->object().name(), "Shop");
+
+  Restart();
+  EXPECT_EQ(Host(R"(mTemplateList="first; sale/Shop")").OpenWindow<Shop>()->object().name(), "sale");
 }
 
 TEST_F(Windows, OnlyTheEnteringChildrenAreShownAtStart) {

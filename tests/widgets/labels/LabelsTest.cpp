@@ -36,6 +36,20 @@ TEST_F(Labels, ARollEndsOnTheExactTargetHoweverLarge) {
   }
 }
 
+TEST_F(Labels, TheLastStepOfARollShowsTheTargetAndNotTheValueJustShortOfIt) {
+  // 3456 coins are 0.3456 yuan: a step that arrives a tenth of a cent short would read 0.34.
+  for (const auto& [type, target, shown] :
+       {std::tuple{Type::FIXED_2, 0.3456f, "0.35元"}, {Type::INTEGER, 3.5f, "4元"}, {Type::TIMER, 60.0f, "01:00元"}}) {
+    auto& roll = Place<UIRollNumber>(R"(<Text/><UIRollNumber formatTemplate="{{0}}元"/>)");
+    roll.valueType = type;
+    std::string shownOnArrival;
+    roll.scrollEndEvent.Add(Callback<>(kNoOwner, [&] { shownOnArrival = roll.textLabel->text(); }));
+    roll.ScrollTo(target);
+    Wait(3);
+    EXPECT_EQ(shownOnArrival, shown);
+  }
+}
+
 TEST_F(Labels, AWaitIsMadeOnceAndAForcedValueShowsAtOnce) {
   auto& roll = Place<UIRollNumber>(
       R"(<Text value="-"/><UIRollNumber playAtStart="false" runWaitTimer="1" showPlusSymbol="true" formatTemplate="¥{{0}}/{{0}}"/>)");
