@@ -21,7 +21,7 @@ void UIFRBLuckTip::Describe(Fields<UIFRBLuckTip>& fields) {
 }
 
 void UIFRBLuckTip::Open() {
-  OpenDialog();
+  OpenDialogInPlace();
   const float percent = Random().Real(kLeastPercent, kMostPercent);
   txtDiffDesc->setText(fmt::format("难度降低了<color=red>{:.2f}%</color>，预计仅需", percent));
   txtTime->setText(std::to_string(FRBManager::I().GetExtraWithdrawNeedGameTimes().needed));

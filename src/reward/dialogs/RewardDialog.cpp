@@ -17,8 +17,12 @@ void RewardDialog::PlayClick() { AudioManager::Instance().Play(E_RBAudioType::Cl
 void RewardDialog::OnCreate() { UIManager::AddBtnListener(object()); }
 
 void RewardDialog::OpenDialog() {
-  mIsShowing = true;
   object().SetAsLastSibling();
+  OpenDialogInPlace();
+}
+
+void RewardDialog::OpenDialogInPlace() {
+  mIsShowing = true;
   object().GetOrAdd<UIAlertOpen>().Open();
 }
 

@@ -16,6 +16,8 @@ class RewardDialog : public engine::Behaviour {
 
   /// Brings it to the front and pops it in.
   void OpenDialog();
+  /// Pops it in where it stands among the windows, which may leave it behind others.
+  void OpenDialogInPlace();
   /// Pops it out and then calls back. Only the first closing of a showing counts.
   void CloseDialog(engine::Callback<> afterwards = {});
   /// From OpenDialog until CloseDialog, so not during the pop-out.

@@ -23,6 +23,8 @@ class UIFRBTurntable final : public RewardDialog {
   void Close();
 
  private:
+  /// The spin button answers only while idle: a spin started during the stop would run on behind the reward window,
+  /// and the close button that the stop brings back would take its chance unpaid.
   enum class Stage { Idle, Running, Stopping };
 
   void OnCreate() override;

@@ -6,3 +6,5 @@
 /// while that is open, else the HUD's.
 void FlyCoinsToBalance(const engine::Component& window, float lift, const engine::Sprite* coin,
                        RBSDKWrapper::E_FlyItemTag balance);
+/// The same for the server red packets, always to the HUD's balance.
+void FlyCoinsToHud(const engine::Component& window, float lift, const engine::Sprite* coin);

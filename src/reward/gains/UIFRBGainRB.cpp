@@ -25,7 +25,7 @@ void UIFRBGainRB::Describe(Fields<UIFRBGainRB>& fields) {
 void UIFRBGainRB::Open(int coins, bool /*isFullScreenAd_passLv*/) {
   OpenDialog();
   txtValue->setText(fmt::format("恭喜获得奖励+{}元", FRBManager::SwitchCoinsToMoney(coins)));
-  FlyCoinsToBalance(*this, kRedPacketLift, spRB, E_FlyItemTag::FRB);
+  FlyCoinsToHud(*this, kRedPacketLift, spRB);
   FRBManagerServer::I().ClearCoinChangeData();
   StartRoutine(CloseLater());
 }

@@ -65,7 +65,7 @@ void UIFRBSupriceGain::Close() {
   const RBCtrl& controller = *RBCtrl::I();
   Log(fmt::format("-----Close flyItem 1{}.....{}", NameOf(controller.trsFRedBagRoot),
                   NameOf(controller.trsEffectRoot)));
-  FlyCoinsToBalance(*this, 0, spRB, E_FlyItemTag::FRB);
+  FlyCoinsToHud(*this, 0, spRB);
   Log("-----Close flyItem 2");
   FRBDataManager::I().setSupriceRBGainState(1);
   CloseDialog();

@@ -44,9 +44,7 @@ void FRBInfoRoot::OnEnable() {
 
 void FRBInfoRoot::OnDisable() { RBEventManager::RemoveTarget(*this); }
 
-void FRBInfoRoot::OnUpdate() {
-  BlinkHint(!RBManager::I().isOpen && redbagNum <= mMinWithdrawNum && !txtWithdrawTip->text().empty());
-}
+void FRBInfoRoot::OnUpdate() { BlinkHint(!RBManager::I().isOpen && redbagNum <= mMinWithdrawNum); }
 
 void FRBInfoRoot::RefreshRedBagNum() {
   const FRBManagerServer& server = FRBManagerServer::I();

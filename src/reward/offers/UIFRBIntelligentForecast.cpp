@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/ui/Text.h"
-#include "game/App.h"
-#include "game/barriers/BarrierItemCtrl.h"
 #include "reward/controllers/RBCtrl.h"
 #include "reward/hub/RBManager.h"
 
@@ -58,6 +56,5 @@ Routine UIFRBIntelligentForecast::ShowFullScreenAd(std::string fullScreenAdType)
 
 void UIFRBIntelligentForecast::Close() {
   if (mIsFullScreenAd_passLv) RBCtrl::I()->passLvPopUpState = true;
-  App::BarrierItemCtrl().isBrokenRB = false;
   CloseDialog();
 }

@@ -58,7 +58,7 @@ void UIFRBPassLv::Close(bool isAd) {
   if (!isShowing()) return;
   if (!isAd) {
     FRBManager::I().CoinsDirty(coinsGain);
-    FlyCoinsToBalance(*this, kCoinLift, spFrb, E_FlyItemTag::FRB);
+    FlyCoinsToHud(*this, kCoinLift, spFrb);
   }
   CloseDialog([] { RBCtrl::I()->passLvPopUpState = true; });
 }

@@ -36,7 +36,5 @@ void UISignItemFRBServer::SetData(const DaxNative::Ads::SignTaskItemData& data, 
 void UISignItemFRBServer::OnBtnClick(SceneObject& trsTarget) {
   if (trsTarget.name() != "btnGain") return;
   RewardDialog::PlayClick();
-  // Marked as a video's, the reward is shown in the gain window, whose coins bring the HUD up to date.
-  FRBManagerServer::I().rewardState = E_FRBServerState::Ad;
   FRBManagerServer::I().GetSignReward(_data.day);
 }

@@ -14,7 +14,7 @@ void UIFRBWithdrawTip::Describe(Fields<UIFRBWithdrawTip>& fields) {
 }
 
 void UIFRBWithdrawTip::Open() {
-  OpenDialog();
+  OpenDialogInPlace();
   txtCoin->setText(RBManager::SwitchCentsToMoney(FRBManagerServer::I().moneyTotal()));
 }
 

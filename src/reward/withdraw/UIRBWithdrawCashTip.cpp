@@ -99,10 +99,15 @@ void UIRBWithdrawCashTip::RefreshMsgTip() {
   txtBtn->setText(std::string(advice.caption));
 }
 
+bool UIRBWithdrawCashTip::isWithdrawVideoDue() const {
+  if (isBalanceShort()) return false;
+  if (isTrue) return true;
+  const EntryConditions conditions(withDrawData);
+  return conditions.isSpecial() && conditions.missingVideos() <= 0;
+}
+
 void UIRBWithdrawCashTip::BtnAd() {
-  if (!isBalanceShort() && (isTrue || EntryConditions(withDrawData).isWithdrawable())) {
-    return ShowWithdrawVideo(isTrue, DotRBType::Common_AD);
-  }
+  if (isWithdrawVideoDue()) return ShowWithdrawVideo(isTrue, DotRBType::Common_AD);
   const int dotType = isTrue ? DotRBType::TWithDraw_AdGain : DotRBType::FWithDraw_AdGain;
   RBManager::I().ShowRBVideo(RBAdType::WithDrawTip_AdGain, VideoKind::kRedPacket, !isTrue, dotType);
   RBManager::I().GetPosition(*btnAd, false, PositionData::kAdButton, TargetClickedType::Withdraw_CashTip);

@@ -34,6 +34,8 @@ class UIRBWithdrawCashTip final : public RewardDialog {
   void OnDisable() override;
 
   bool isBalanceShort() const;
+  /// The balance is there and, for the server's special entry, its videos have been watched.
+  bool isWithdrawVideoDue() const;
   Advice Advise() const;
   void RefreshMsgTip();
   void AdSucc() { RefreshMsgTip(); }

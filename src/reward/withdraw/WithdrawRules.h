@@ -15,8 +15,6 @@ class EntryConditions {
   int missingLoginDays() const;
   bool lacksLevel() const;
   int missingVideos() const;
-  /// Nothing is missing, and it is the special entry.
-  bool isWithdrawable() const { return isSpecial() && Obstacle().empty(); }
 
   /// Tells of the first thing that is missing; empty when nothing is. The advice is for a player who is offered a
   /// video button, or for one who is not.

@@ -1,18 +1,25 @@
+#include <functional>
 #include <set>
 
 #include "RedBagTest.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/effects/FlyEmitter.h"
 #include "reward/celebrations/CelebrationPopUp.h"
 #include "reward/celebrations/UIFRBContinuePlay.h"
 #include "reward/celebrations/UIRBSavingPot.h"
 #include "reward/celebrations/UIUserLvUp.h"
 #include "reward/controllers/FRBCtrl.h"
 #include "reward/economy/FRBManager.h"
+#include "reward/economy/FRBManagerServer.h"
 #include "reward/events/RBEventManager.h"
+#include "reward/extras/UIFRBExtraGainRB.h"
 #include "reward/gains/UIFRBGainRB.h"
+#include "reward/gains/UIFRBSupriceGain.h"
 #include "reward/gains/UIRBGainRedBag.h"
 #include "reward/hub/RBAdType.h"
 #include "reward/login/LoginAlerts.h"
+#include "reward/offers/UIFRBPassLv.h"
 #include "reward/withdraw/UIRBWithdrawCash.h"
 
 using namespace engine;
@@ -156,6 +163,64 @@ TEST_F(Gains, TheServerBalancesHintBlinksOnlyWithoutRealRedBags) {
     }
     EXPECT_THAT(hints, SizeIs(isRealOn ? 1 : 2));
     EXPECT_THAT(hints, Each(AnyOf("", StartsWith("再赚<color=red>"))));
+  }
+}
+
+TEST_F(Gains, TheServerBalancesHintKeepsItsTimeBeforeTheFirstWithdrawalIsKnown) {
+  Start(R"({"hbModel": -1})");
+  FRBManagerServer::I().withDrawMissionData.reset();
+  Find("server").Find("hint/label")->Get<Text>()->setText("");
+  bool isShown = false, isHidden = false;
+  for (int second = 0; second < 20; ++second) {
+    (Seen("server/hint") ? isShown : isHidden) = true;
+    Wait(1);
+  }
+  EXPECT_TRUE(isShown);
+  EXPECT_TRUE(isHidden);
+}
+
+TEST_F(Gains, OnlyTheTurntablesPrizeFliesIntoTheOpenWithdrawWindow) {
+  const struct {
+    std::string_view window;
+    std::function<void()> fly;
+    bool isToWithdrawWindow;
+  } cases[] = {
+      {"UIFRBGainRB", [] { UIManager::Instance()->OpenWindow<UIFRBGainRB>()->Open(5099, false); }, false},
+      {"UIFRBSupriceGain",
+       [] {
+         UIFRBSupriceGain& window = *UIManager::Instance()->OpenWindow<UIFRBSupriceGain>();
+         window.Open(10000, {});
+         window.Close();
+       },
+       false},
+      {"UIFRBPassLv",
+       [] {
+         UIFRBPassLv& window = *UIManager::Instance()->OpenWindow<UIFRBPassLv>();
+         window.Open();
+         window.Close(false);
+       },
+       false},
+      {"UIFRBExtraGainRB",
+       [] {
+         UIFRBExtraGainRB& window = *UIManager::Instance()->OpenWindow<UIFRBExtraGainRB>();
+         window.Open();
+         window.Close();
+       },
+       true},
+  };
+  Start();
+  UIManager::Instance()->OpenWindow<UIRBWithdrawCash>()->Open(false);
+  Wait(kPopTime);
+  const Vec3 hud = Controller().trsFRedBagRoot->transform().position();
+  const Vec3 withdrawWindow = Controller().trsFRBRoot_WithdrawLayer->transform().position();
+  ASSERT_NE(hud, withdrawWindow);
+  for (const auto& [window, fly, isToWithdrawWindow] : cases) {
+    SCOPED_TRACE(window);
+    fly();
+    ASSERT_EQ(Controller().trsEffectRoot->childCount(), 1);
+    const Vec3 target = Controller().trsEffectRoot->Child(0)->Get<FlyEmitter>()->targetPosition;
+    EXPECT_EQ(target, isToWithdrawWindow ? withdrawWindow : hud);
+    Wait(kFlightTime);
   }
 }
 

@@ -80,7 +80,7 @@ TEST_F(Offers, AVideoThatIsNotPlayedPaysNothingAndLeavesAWayOut) {
   }
 }
 
-TEST_F(Offers, ABrokenRedBagBringsItsOfferOrTheForecastAndLeavesNoFlag) {
+TEST_F(Offers, ABrokenRedBagBringsItsOfferOrTheForecastAndOnlyTheOfferTakesTheFlag) {
   for (const bool isForecast : {false, true}) {
     Start(isForecast ? kForecastMode : "{}",
           {.barriers = R"(<object name="bag" include="barriers/RedBag" position="0,1"/>)"});
@@ -90,7 +90,8 @@ TEST_F(Offers, ABrokenRedBagBringsItsOfferOrTheForecastAndLeavesNoFlag) {
     EXPECT_EQ(IsOpen<UIRBGameRedBag>(), !isForecast);
     if (!isForecast) PressAndWait("btnOpen");
     bot.LeaveWindowsUntil("the gain", IsOpen<UIRBGainRedBag>);
-    EXPECT_FALSE(App::BarrierItemCtrl().isBrokenRB);
+    EXPECT_FALSE(IsOpen<UIFRBIntelligentForecast>());
+    EXPECT_EQ(App::BarrierItemCtrl().isBrokenRB, isForecast);
   }
 }
 

@@ -13,21 +13,27 @@ using namespace testing;
 
 namespace {
 
-using SignIn = RedBagTest;
+class SignIn : public RedBagTest {
+ protected:
+  /// Watches the two videos in the sign-in window, and leaves it before signing in.
+  void WatchTodaysVideos() {
+    PressAndWait("cash/btnSign");
+    for (const int missing : {2, 1}) {
+      EXPECT_EQ(TextOf("txtSignToday"), fmt::format("(观看广告{}/2)", 2 - missing));
+      Press("UISignFRBServer/btnSign");
+      EXPECT_THAT(TextsOnScreen(), Contains(fmt::format("还需观看{}次广告才能签到", missing)));
+      Press("UISignFRBServer/btnAd");
+      bot.LeaveWindowsUntil("the gain", IsOpen<UIRBGainRedBag>);
+      bot.LeaveWindowsUntil("its end", [] { return !IsOpen<UIRBGainRedBag>(); });
+      Wait(kFlightTime);
+    }
+  }
+};
 using Share = RedBagTest;
 
 TEST_F(SignIn, TwoVideosAllowItAndItsMilestoneReachesTheBalance) {
   Start();
-  PressAndWait("cash/btnSign");
-  for (const int missing : {2, 1}) {
-    EXPECT_EQ(TextOf("txtSignToday"), fmt::format("(观看广告{}/2)", 2 - missing));
-    Press("UISignFRBServer/btnSign");
-    EXPECT_THAT(TextsOnScreen(), Contains(fmt::format("还需观看{}次广告才能签到", missing)));
-    Press("UISignFRBServer/btnAd");
-    bot.LeaveWindowsUntil("the gain", IsOpen<UIRBGainRedBag>);
-    bot.LeaveWindowsUntil("its end", [] { return !IsOpen<UIRBGainRedBag>(); });
-    Wait(kFlightTime);
-  }
+  WatchTodaysVideos();
   EXPECT_FALSE(Seen("list/btnGain"));
   PressAndWait("ready/btnSign");
   EXPECT_EQ(TextOf("txtSign"), "1");
@@ -39,6 +45,21 @@ TEST_F(SignIn, TwoVideosAllowItAndItsMilestoneReachesTheBalance) {
   bot.ReachBoard();
   Wait(kFlightTime);
   EXPECT_EQ(TextOf("balances/server/amount"), Yuan(before + 20000));
+}
+
+TEST_F(SignIn, AClaimedMilestoneIsNoVideosReward) {
+  Start();
+  WatchTodaysVideos();
+  PressAndWait("ready/btnSign");
+  FRBManagerServer::I().rewardState = E_FRBServerState::None;
+  const std::int64_t before = sandbox::ReadLedger().redPacketNumber;
+  PressAndWait("list/btnGain");
+  Wait(2);
+  EXPECT_FALSE(IsOpen<UIRBGainRedBag>());
+  EXPECT_TRUE(IsOpen<UISignFRBServer>());
+  EXPECT_EQ(sandbox::ReadLedger().redPacketNumber, before + 20000);
+  ASSERT_TRUE(FRBManagerServer::I().coinChangeData);
+  EXPECT_EQ(FRBManagerServer::I().coinChangeData->number, 20000);
 }
 
 TEST_F(SignIn, ItStandsWithoutMilestonesWithoutVideosAndWithoutData) {

@@ -8,10 +8,12 @@
 #include "engine/ui/controls/RecyclingList.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Toggle.h"
+#include "reward/celebrations/UIFRBLuckTip.h"
 #include "reward/economy/FRBDataManager.h"
 #include "reward/economy/FRBManagerServer.h"
 #include "reward/economy/Money.h"
 #include "reward/events/RBEventManager.h"
+#include "reward/gains/UIRBGainRedBag.h"
 #include "reward/hub/Sdk.h"
 #include "reward/withdraw/UIFRBWithdrawTip.h"
 #include "reward/withdraw/UIRBWithdrawCashRecord.h"
@@ -276,6 +278,56 @@ TEST_F(Withdrawing, TheTipForAServerEntryAdvisesByWhatIsMissingAndByItsButton) {
     EXPECT_FALSE(Seen(hasVideoButton ? "btnConfirm" : "btnAd"));
     tip.object().DestroyNow();
   }
+}
+
+TEST_F(Withdrawing, TheServerTipWithdrawsOnceTheSpecialEntrysVideosAreWatched) {
+  const struct {
+    WithDrawJsonMissionFalseData entry;
+    int videos;
+    std::string_view adPoint;
+  } cases[] = {
+      {{.number = 3000, .needLevel = 9, .needLoginDays = 2, .adWatchedCount = 3}, 3, RBAdType::FRedBagWithdraw},
+      {{.number = 3000, .adWatchedCount = 3}, 2, RBAdType::WithDrawTip_AdGain},
+      {{.number = 3000}, 3, RBAdType::WithDrawTip_AdGain},
+      {{.number = 5001, .adWatchedCount = 3}, 3, RBAdType::WithDrawTip_AdGain},
+  };
+  for (const auto& [entry, videos, adPoint] : cases) {
+    SCOPED_TRACE(fmt::format("{} coins, {} videos", entry.number, videos));
+    SetServerBalance(50);
+    FRBDataManager::I().setAdNum_special(videos);
+    UIRBWithdrawCashTip& tip = Open<UIRBWithdrawCashTip>(entry);
+    Press("UIRBWithdrawCashTip/btnAd");
+    EXPECT_TRUE(Hub().IsTargetAd(adPoint));
+    WatchVideo();
+    UIManager::Instance()->GetWindow<UIRBGainRedBag>(false);
+    tip.object().DestroyNow();
+  }
+}
+
+TEST_F(Withdrawing, ATipBuriedByTheWindowOpeningAgainIsClosedAndCannotOutliveIt) {
+  Earn(30);
+  UIRBWithdrawCash& window = Open<UIRBWithdrawCash>(false);
+  Open<UIRBWithdrawCashTip>(Item(30, 1));
+  ASSERT_EQ(TextOf("UIRBWithdrawCashTip/btnAd"), "直接提现");
+  Open<UIRBWithdrawCash>(false);
+  EXPECT_FALSE(IsOpen<UIRBWithdrawCashTip>());
+  window.Close();
+  EXPECT_FALSE(IsOpen<UIRBWithdrawCashTip>());
+}
+
+TEST_F(Withdrawing, TheServerTipsStayWhereTheyStandAmongTheWindows) {
+  const auto isBehindTheWindow = [this]<class Tip>(Tip& tip) {
+    tip.Close();
+    Wait(kPopTime);
+    const UIRBWithdrawCash& window = Open<UIRBWithdrawCash>(false);
+    EXPECT_EQ(&Open<Tip>(), &tip);
+    const bool isBehind = IsOpen<Tip>() && tip.object().siblingIndex() < window.object().siblingIndex();
+    tip.Close();
+    Wait(kPopTime);
+    return isBehind;
+  };
+  EXPECT_TRUE(isBehindTheWindow(Open<UIFRBLuckTip>()));
+  EXPECT_TRUE(isBehindTheWindow(Open<UIFRBWithdrawTip>()));
 }
 
 TEST_F(Withdrawing, TheSupportContactIsForWithdrawalsOfAYuan) {
