@@ -13,7 +13,6 @@
 #include "foundation/FoundationTypes.h"
 #include "game/GameTypes.h"
 #include "game/config/URLConfig.h"
-#include "game/hud/ClickSound.h"
 #include "reward/RewardTypes.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SandboxSettings.h"
@@ -52,7 +51,6 @@ void Install() {
   Prefs();         // takes the profile, or refuses a second game on it
   Single<Font>();  // says now, and not at the first label, when it is missing
   RegisterTypes(Single<TypeRegistry>());
-  ClickSound::Install();
   sandbox::Install();
 }
 

@@ -17,7 +17,6 @@
 #include "game/developer/UIDoor.h"
 #include "game/effects/BhvParticle.h"
 #include "game/effects/EffectCtrl.h"
-#include "game/hud/ClickSound.h"
 #include "game/hud/QueueWindow.h"
 #include "game/hud/ScoreBlock.h"
 #include "game/level/GameCtrl.h"
@@ -173,7 +172,7 @@ void UIGame::InitGame() {
 }
 
 void UIGame::OnBtnClick(SceneObject& trsTarget) {
-  if (App::GameCtrl().isTaskComplete) return ClickSound::Withhold();
+  if (App::GameCtrl().isTaskComplete) return;
   const std::string& name = trsTarget.name();
   if (name == "btnBomb") {
     OnPropButton(E_PropType::Bomb_Circle, trsTarget, E_AudioType::PropBombCircle);
@@ -195,8 +194,7 @@ void UIGame::OnBtnClick(SceneObject& trsTarget) {
 
 void UIGame::OnPropButton(E_PropType type, SceneObject& button, std::string_view sound) {
   if (!App::DataManager().IsCanUseProp(type)) {
-    App::UIManager()->OpenWindow<UIPropGainPopUp>()->Open(type, kPropsPerVideo);
-    return ClickSound::Withhold();
+    return App::UIManager()->OpenWindow<UIPropGainPopUp>()->Open(type, kPropsPerVideo);
   }
   if (type != E_PropType::Knife || !goKnife->isDie()) App::GameCtrl().HandleClick_propItem(*this, button);
   if (type == E_PropType::Position) goPsPosition_front->Play();
@@ -220,12 +218,7 @@ void UIGame::ResetScoreBar() {
 void UIGame::DataScoreDirty(int starIndex) {
   tween::Kill(*imgScorePg);
   tween::Fill(*imgScorePg, App::GameData().scorePg, kScoreGlideTime);
-
-  // One huge group can pass two stages at once.
-  for (int stage = 0; stage <= starIndex; ++stage) {
-    SceneObject& star = *trsScoreStarRoot->Child(stage)->Child(0);
-    if (!star.activeSelf()) LightStar(star);
-  }
+  if (starIndex >= 0) LightStar(*trsScoreStarRoot->Child(starIndex)->Child(0));
 }
 
 void UIGame::ComboTip() { comboTip->Show(App::GameCtrl().comboIndex()); }

@@ -29,7 +29,7 @@ class UIGame final : public engine::Behaviour {
   void OnBtnClick(engine::SceneObject& trsTarget);
   void Handle_ShowPassLvPopUp();
   void RefreshPropData();
-  /// Moves the score bar, and lights the stars up to that stage; -1 lights none.
+  /// Moves the score bar, and lights the star of a newly reached stage; -1 lights none.
   void DataScoreDirty(int starIndex);
   void ComboTip();
   /// A glowing prop counts as in use.

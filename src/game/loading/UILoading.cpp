@@ -11,7 +11,6 @@
 #include "game/App.h"
 #include "game/E_AudioType.h"
 #include "game/config/URLConfig.h"
-#include "game/hud/ClickSound.h"
 #include "game/tips/MsgTip.h"
 #include "reward/celebrations/CelebrationPopUp.h"
 #include "reward/events/RBEventManager.h"
@@ -61,6 +60,9 @@ void UILoading::OnStart() {
 
   isAgreement = Prefs().GetInt(kAgreementKey) == 1;
   tgAgreement->setIsOn(isAgreement);
+  goRBTitleTag->SetActive(false);
+  goWxLogin->SetActive(false);
+  goLoadingTxt->SetActive(true);
   trsImgBarRoot->SetActive(false);
   UIManager::AddBtnListener(object());
   IBUState_Dirty();
@@ -69,8 +71,11 @@ void UILoading::OnStart() {
 
 void UILoading::IBUState_Dirty() {
   const RBManager& hub = RBManager::I();
-  goLoadingTxt->SetActive(false);
-  for (SceneObject* tip : {goRBTitleTag, goSafeGameTip, goAgeTip}) tip->SetActive(!hub.IsWhitePlatform());
+  for (SceneObject* shown : {goLoadingTxt, goSafeGameTip, goAgeTip}) shown->SetActive(false);
+  // The title is hidden once, at start: a channel that turns white later keeps it.
+  if (!hub.IsWhitePlatform()) {
+    for (SceneObject* tip : {goRBTitleTag, goSafeGameTip, goAgeTip}) tip->SetActive(true);
+  }
   goWxLogin->SetActive(!hub.IsWeChatLogin());
   OnWxLoginSucc();
 }
@@ -100,10 +105,7 @@ void UILoading::OnBtnClick(SceneObject& trsTarget) {
 }
 
 void UILoading::TryLogin() {
-  if (!tgAgreement->isOn()) {
-    App::UIManager()->OpenWindow<MsgTip>()->Msg("请勾选用户协议!");
-    return ClickSound::Withhold();
-  }
+  if (!tgAgreement->isOn()) return App::UIManager()->OpenWindow<MsgTip>()->Msg("请勾选用户协议!");
   if (!isAgreement) {
     Prefs().SetInt(kAgreementKey, 1);
     Prefs().Save();
@@ -120,7 +122,7 @@ void UILoading::OnWxLoginSucc() {
   if (!RBManager::I().IsWeChatLogin()) return;
   goWxLogin->SetActive(false);
   mask->SetActive(false);
-  if (!std::exchange(isPreLogin, true)) StartRoutine(LoadGame());
+  LoadGame();
 }
 
 void UILoading::OnWxLoginFail(const std::string& message) {
@@ -130,17 +132,26 @@ void UILoading::OnWxLoginFail(const std::string& message) {
   App::UIManager()->OpenWindow<UILoginFailAlert>()->Open(message);
 }
 
-Routine UILoading::LoadGame() {
-  Scenes& scenes = Single<Scenes>();
+void UILoading::LoadGame() {
   RBManager::I().SetupAds();
   trsImgBarRoot->SetActive(true);
-  scenes.LoadHeld("UIGame");
-  const Tween bar = tween::Fill(*imgBar, Scenes::kHeldProgress, kLoadBarTime);
-  while (bar.isRunning() || scenes.progress() < Scenes::kHeldProgress) co_await NextFrame();
+  Single<Scenes>().LoadHeld("UIGame");
+  mAysncLoad = true;
+  goWxLogin->SetActive(!RBManager::I().IsWeChatLogin());
+  tween::Fill(*imgBar, Scenes::kHeldProgress, kLoadBarTime).OnComplete({this, [this] { isGoWeChatLogin = false; }});
+}
 
+void UILoading::OnUpdate() {
+  // A load held back for its activation stops at kHeldProgress, so this waits for the load and the bar alike.
+  if (!mAysncLoad || Single<Scenes>().progress() < Scenes::kHeldProgress || isGoWeChatLogin) return;
+  isGoWeChatLogin = true;
+  if (!std::exchange(isPreLogin, true)) StartRoutine(HandOff());
+}
+
+Routine UILoading::HandOff() {
   tween::Fill(*imgBar, 1, kHandOffTime);
   co_await Seconds(kHandOffTime);
   RBManager::I().GetHbModel();
   App::RBManagerInit();
-  scenes.AllowActivation();
+  Single<Scenes>().AllowActivation();
 }

@@ -29,12 +29,15 @@ class UILoading final : public engine::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void OnStart() override;
+  /// Hands off to the game scene once both the load and the bar are done.
+  void OnUpdate() override;
 
   void PretendChannel(bool isWhite);
   void TryLogin();
   void OnWxLoginSucc();
   void OnWxLoginFail(const std::string& message);
-  engine::Routine LoadGame();
+  void LoadGame();
+  engine::Routine HandOff();
 
   engine::Ref<engine::SceneObject> goWxLogin;
   engine::Ref<engine::SceneObject> goLoadingTxt;
@@ -45,6 +48,8 @@ class UILoading final : public engine::Behaviour {
   engine::Ref<engine::SceneObject> trsImgBarRoot;
   engine::Ref<engine::Toggle> tgAgreement;
   engine::Ref<engine::SceneObject> mask;
-  bool isAgreement = false;  // stored before this screen started
-  bool isPreLogin = false;   // the game scene is on its way
+  bool isAgreement = false;     // stored before this screen started
+  bool mAysncLoad = false;      // the game scene is loading behind the bar
+  bool isGoWeChatLogin = true;  // until the bar has reached the load's stop, and again once the hand-off begins
+  bool isPreLogin = false;      // the hand-off has begun
 };

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/events/GlobalEvent.h"
 #include "game/App.h"
+#include "game/E_AudioType.h"
 #include "game/level/GameCtrl.h"
 #include "game/level/GameData.h"
 #include "game/save/DataManager.h"
@@ -12,7 +13,9 @@
 #include "game/windows/UIPropGainPopUp.h"
 #include "game/windows/UITaskTipPopUp.h"
 #include "game/windows/UIUserSetting.h"
+#include "reward/celebrations/UIUserLvUp.h"
 #include "reward/controllers/RBCtrl.h"
+#include "reward/economy/FRBDataManager.h"
 #include "reward/hub/RBAdType.h"
 #include "reward/hub/RBManager.h"
 #include "reward/offers/UIRBGameRedBag.h"
@@ -76,7 +79,9 @@ TEST_F(Hud, TheScoreLightsItsStagesAndANewLevelPutsThemOut) {
   EXPECT_EQ(BarFill(), 0);
 
   App::GameData().ScoreDirty(70);
-  EXPECT_EQ(LitStages(), 2) << "both in one go";
+  Wait(1);
+  EXPECT_EQ(LitStages(), 1) << "only the stage that the score reports";
+  EXPECT_TRUE(Seen("trsScoreRoot/second/lit"));
 }
 
 TEST_F(Hud, APropThatHasRunOutIsOfferedForAVideo) {
@@ -173,6 +178,33 @@ TEST_F(Hud, APassWhileABarriersRedBagIsOpenForgoesItsOwnRedBag) {
   pass();
   EXPECT_TRUE(IsOpen<UIRBPassLvRedBag>());
   EXPECT_FALSE(IsOpen<UIPassLvPopUp>());
+}
+
+TEST_F(Hud, OnlyTheButtonsThatHaveASoundMakeOne) {
+  Relaunch(kCashChannel);
+  StartLevel(0);
+  RBSDKWrapper::FRBDataManager::I().setIsOpenTestBtn(true);
+  GlobalEvent::Dispatcher(GlobalEvents::Test_CheckOpen);
+  Step(1);
+  using Sounds = std::vector<std::string>;
+  for (const auto& [button, sounds] : {std::pair<const char*, Sounds>{"trsRedBagBtn", {}},
+                                       {"developerTray/btnMsgMin", {}},
+                                       {"btnBomb", {std::string(E_AudioType::PropBombCircle)}},
+                                       {"btnHeader", {std::string(E_AudioType::Click)}}}) {
+    Audio().TakePlayed();
+    Press(button);
+    EXPECT_THAT(Audio().TakePlayed(), ElementsAreArray(sounds)) << button;
+  }
+}
+
+TEST_F(Hud, TheDeveloperTrayShowsTheLevelUpPanel) {
+  StartLevel(0);
+  RBSDKWrapper::FRBDataManager::I().setIsOpenTestBtn(true);
+  GlobalEvent::Dispatcher(GlobalEvents::Test_CheckOpen);
+  Step(1);
+  PressAndWait("developerTray/btnMap");
+  EXPECT_TRUE(IsOpen<UIUserLvUp>());
+  EXPECT_EQ(TextOf("UIUserLvUp/lvCur"), fmt::format("LV.{}", RBSDKWrapper::RBManager::I().roleLv()));
 }
 
 }  // namespace

@@ -2,8 +2,15 @@
 #include "engine/audio/Mixer.h"
 #include "engine/host/Platform.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
+#include "game/App.h"
+#include "game/hud/UIGame.h"
+#include "game/loading/UILoading.h"
+#include "game/save/DataManager.h"
+#include "reward/events/RBEventManager.h"
+#include "reward/events/RBEvents.h"
 #include "reward/login/LoginAlerts.h"
 #include "sandbox/Sandbox.h"
 
@@ -21,6 +28,7 @@ class LoadingScreen : public ScreenTest {
   }
 
   static std::string Scene() { return Single<Scenes>().currentName(); }
+  static UILoading& Screen() { return *Single<World>().FindComponents<UILoading>().at(0); }
 };
 
 TEST_F(LoadingScreen, NobodyLogsInWithoutTheAgreement) {
@@ -75,6 +83,52 @@ TEST_F(LoadingScreen, AWhiteChannelShowsNoCashTipsWhateverItsIBUFlag) {
       EXPECT_EQ(Seen(tip) != nullptr, areShown) << tip << " with " << settings;
     }
   }
+}
+
+TEST_F(LoadingScreen, TheRedBagTitleIsHiddenOnlyAsTheScreenStarts) {
+  Open(kCashChannel);
+  Screen().BtnFalse();
+  EXPECT_TRUE(Seen("redBagTitle")) << "a channel that turns white later";
+  EXPECT_FALSE(Seen("safeGameTip"));
+  EXPECT_FALSE(Seen("ageTip"));
+
+  Open(kWhiteChannel);
+  Screen().BtnTrue();
+  for (const char* tip : {"redBagTitle", "safeGameTip", "ageTip"}) EXPECT_TRUE(Seen(tip)) << tip;
+}
+
+TEST_F(LoadingScreen, EveryLetThroughLoadsTheGameButItIsHandedOverOnce) {
+  Open();
+  Press("tgAgreement");
+  Press("btnLogin");
+  Wait(4);
+  ASSERT_EQ(Scene(), "UIGame");
+
+  Open();
+  TakeCalls("hbModel");
+  Wait(1);
+  TakeCalls("loadAds");
+  RBSDKWrapper::RBEventManager::Dispatcher(RBSDKWrapper::RBEvents::IBUState_Dirty);
+  EXPECT_THAT(TakeCalls("loadAds"), SizeIs(1)) << "the load starts again";
+  Wait(3);
+  EXPECT_EQ(Scene(), "UIGame");
+  EXPECT_THAT(TakeCalls("hbModel"), SizeIs(1));
+}
+
+TEST_F(LoadingScreen, GoingBackToTheLoginKeepsWhatTheGamesLastFrameChanged) {
+  StartLevel(0);
+  const int knives = App::DataManager().GetPropNumByType(E_PropType::Knife);
+  // A timed call runs after the game scene has written its save for the frame.
+  Single<World>().FindComponents<UIGame>().at(0)->CallLater(0, [] {
+    App::DataManager().PropDirty(E_PropType::Knife, 2);
+    Single<Scenes>().Load("Loading");
+  });
+  Wait(5);
+  ASSERT_EQ(Scene(), "UIGame");
+  EXPECT_EQ(App::DataManager().GetPropNumByType(E_PropType::Knife), knives + 2);
+  Restart();
+  App::DataManager().Init();
+  EXPECT_EQ(App::DataManager().GetPropNumByType(E_PropType::Knife), knives + 2);
 }
 
 TEST_F(LoadingScreen, AnEndedLoginLeadsBackToTheLoginButton) {

@@ -1,6 +1,7 @@
 #include "game/map/Map.h"
 
 #include "ScreenTest.h"
+#include "engine/audio/Mixer.h"
 #include "engine/ui/Text.h"
 #include "game/App.h"
 #include "game/level/GameCtrl.h"
@@ -58,8 +59,10 @@ TEST_F(LevelMap, APassedLevelCanBePlayedAgainAndALockedOneCannot) {
   EXPECT_EQ(StarsOf(2), 2);
   EXPECT_EQ(StarsOf(3), 0);
 
+  Audio().TakePlayed();
   pointer.Tap(*Slot(4).Find("btnLv"));
   EXPECT_THAT(TextsOnScreen(), Contains("关卡尚未解锁,请多多游戏哦"));
+  EXPECT_THAT(Audio().TakePlayed(), IsEmpty()) << "a locked level has only its toast";
   EXPECT_TRUE(IsOpen<Map>());
 
   pointer.Tap(*Slot(2).Find("btnLv"));
