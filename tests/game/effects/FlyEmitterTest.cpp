@@ -97,7 +97,8 @@ TEST_F(Emitter, InTheWorldATemplateThatWasGivenStaysInSight) {
                {"UIFlyItem", R"(cloneObject="item")", false},
                {"UIFlyItem", "", false}};
   for (const auto& [type, template_, isShown] : cases) {
-    SceneObject& emitter = Build(fmt::format(R"(<object name="e"><{} {}/><object name="item"/></object>)", type, template_));
+    SceneObject& emitter =
+        Build(fmt::format(R"(<object name="e"><{} {}/><object name="item"/></object>)", type, template_));
     EXPECT_EQ(emitter.Child(0)->activeSelf(), isShown) << type << " " << template_;
   }
 }
