@@ -182,8 +182,8 @@ void ItemUnshelled::HandleBroken() {
                                     transform().position(), transform().localScale().x);
   BarrierFragileBase::HandleBroken();
   const std::string_view held = HeldFruit();
-  if (App::GameCtrl().ReadFruitCode("shell", held))
-    App::FruitItemCtrl().GenerateFruitItem(held, transform().position());
+  if (!App::GameCtrl().ReadFruitCode("shell", held)) return;
+  App::FruitItemCtrl().GenerateFruitItem(held, transform().position());
 }
 
 std::string_view ItemUnshelled::HeldFruit() const {

@@ -90,16 +90,16 @@ TEST_F(Emitter, ABurstFromAGivenStartKeepsItsCountAndTimeForTheNextEvenWhenTheyA
 TEST_F(Emitter, InTheWorldATemplateThatWasGivenStaysInSight) {
   const struct {
     const char* type;
-    const char* template_;
+    const char* given;
     bool isShown;
   } cases[] = {{"FlyItem", R"(cloneObject="item")", true},
                {"FlyItem", "", false},
                {"UIFlyItem", R"(cloneObject="item")", false},
                {"UIFlyItem", "", false}};
-  for (const auto& [type, template_, isShown] : cases) {
+  for (const auto& [type, given, isShown] : cases) {
     SceneObject& emitter =
-        Build(fmt::format(R"(<object name="e"><{} {}/><object name="item"/></object>)", type, template_));
-    EXPECT_EQ(emitter.Child(0)->activeSelf(), isShown) << type << " " << template_;
+        Build(fmt::format(R"(<object name="e"><{} {}/><object name="item"/></object>)", type, given));
+    EXPECT_EQ(emitter.Child(0)->activeSelf(), isShown) << type << " " << given;
   }
 }
 
