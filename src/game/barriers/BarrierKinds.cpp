@@ -165,7 +165,9 @@ void ItemUnshelled::Describe(Fields<ItemUnshelled>& fields) {
 
 void ItemUnshelled::OnStart() {
   const GameCtrl& level = App::GameCtrl();
-  const int order = level.FindTaskOfType(FruitTypeOf(ParseFruitCode("shell", spriteItem->sprite()->shortName())));
+  const std::optional<int> code = level.ReadFruitCode("shell", HeldFruit());
+  if (!code) return;
+  const int order = level.FindTaskOfType(FruitTypeOf(*code));
   if (order >= 0) spriteItem->object().Get<BhvAtlasFrame>()->setIndex(level.taskInfo[order].typeId);
 }
 
@@ -179,5 +181,12 @@ void ItemUnshelled::HandleBroken() {
   App::GameCtrl().PlayParticleByBhv(E_EasyPollType::Particle_IceBroken, App::NodeRecordCtrl().fruitContainer,
                                     transform().position(), transform().localScale().x);
   BarrierFragileBase::HandleBroken();
-  App::FruitItemCtrl().GenerateFruitItem(spriteItem->sprite()->shortName(), transform().position());
+  const std::string_view held = HeldFruit();
+  if (!App::GameCtrl().ReadFruitCode("shell", held)) return;
+  App::FruitItemCtrl().GenerateFruitItem(held, transform().position());
+}
+
+std::string_view ItemUnshelled::HeldFruit() const {
+  const Sprite* picture = spriteItem ? spriteItem->sprite() : nullptr;
+  return picture ? picture->shortName() : std::string_view{};
 }

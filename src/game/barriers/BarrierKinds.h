@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game/barriers/BarrierFragileBase.h"
@@ -73,6 +74,8 @@ class ItemUnshelled final : public BarrierFragileBase {
   void OnStart() override;
   void RefreshSprite() override;
   void HandleBroken() override;
+  /// The name of the held fruit's sprite, which is its code; empty without one.
+  std::string_view HeldFruit() const;
 
   E_ItemUnshelledType unshelledType = E_ItemUnshelledType::Fruit;
   /// The pieces of the shell.

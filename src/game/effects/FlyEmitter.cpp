@@ -38,9 +38,10 @@ void FlyEmitter::Describe(Fields<FlyEmitter>& fields) {
 }
 
 void FlyEmitter::OnCreate() {
-  if (!cloneObject) cloneObject = object().Child(0);
+  const bool isFound = !cloneObject;
+  if (isFound) cloneObject = object().Child(0);
   if (!cloneObject) return;
-  cloneObject->SetActive(false);
+  if (isFound || HidesGivenTemplate()) cloneObject->SetActive(false);
   originScale = cloneObject->transform().localScale();
   if (!isPool || initCacheSize < object().childCount()) return;
   for (int i = 0; i < initCacheSize; ++i) Put(&MakeCopy());
@@ -50,8 +51,8 @@ void FlyEmitter::Emit(Vec3 startPos, Vec3 endPos, int count, float seconds, Emit
   if (!isActiveAndEnabled()) return;
   onParticleEmit = std::move(callback);
   startPosition = startPos;
-  if (count != 0) emitCount = count;
-  if (seconds != 0) duration = seconds;
+  emitCount = count;
+  duration = seconds;
   Emit(endPos, count, seconds);
 }
 

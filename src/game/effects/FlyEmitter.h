@@ -22,6 +22,7 @@ class FlyEmitter : public engine::Behaviour {
 
   // A count or time of 0 stands for the emitter's own. An emitter that is switched off emits nothing.
 
+  /// Also keeps the count and the time as the emitter's own, 0 included.
   void Emit(engine::Vec3 startPos, engine::Vec3 endPos, int count, float seconds, EmitCallback callback = {});
   /// From the start of the last burst.
   void Emit(engine::Vec3 endPos, int count, float seconds);
@@ -63,6 +64,8 @@ class FlyEmitter : public engine::Behaviour {
  private:
   /// The scale factor of the canvas that the items are sized for.
   virtual float CanvasScale() const = 0;
+  /// Whether a template set on the emitter is hidden too; the first child, when taken for one, always is.
+  virtual bool HidesGivenTemplate() const { return true; }
   /// The height of one item's arc; in pixels, to either side, unless overridden.
   virtual float DrawJumpHeight() const;
 

@@ -12,5 +12,6 @@ class UIFlyItem final : public FlyEmitter {
 class FlyItem final : public FlyEmitter {
  private:
   float CanvasScale() const override;
+  bool HidesGivenTemplate() const override { return false; }
   float DrawJumpHeight() const override;
 };

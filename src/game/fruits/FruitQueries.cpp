@@ -84,9 +84,14 @@ FruitItem* FruitItemCtrl::GetRandomFruitItemLife() const {
 }
 
 FruitList FruitItemCtrl::GetRandomFruitItemsLifeSpecified(int num, int exitTypeId) const {
-  FruitList picks = Where(fruitLifeArr.Joined(), [=](const FruitItem& fruit) { return fruit.typeId != exitTypeId; });
-  Random().Shuffle(picks);
-  picks.resize(std::clamp(num, 0, static_cast<int>(picks.size())));
+  FruitList live = fruitLifeArr.Joined();
+  // Not Random().Shuffle: here no fruit keeps its place, as each is swapped with one before it.
+  for (int i = static_cast<int>(live.size()) - 1; i > 0; --i) std::swap(live[i], live[Random().Int(0, i)]);
+  FruitList picks;
+  for (const FruitRef& fruit : live) {
+    if (std::ssize(picks) >= num) break;
+    if (exitTypeId == -1 || fruit->typeId != exitTypeId) picks.push_back(fruit);
+  }
   return picks;
 }
 

@@ -17,13 +17,23 @@ constexpr int kLargestAmount = 100'000;
 
 }  // namespace
 
+std::optional<int> FindFruitCode(std::string_view text) {
+  const auto code = ParseNumber<int>(text);
+  if (!code || !Sprite::Load(fmt::format("fruits/{}", *code))) return std::nullopt;
+  return code;
+}
+
+std::string BadCell(std::string_view cell, std::string_view text, std::string_view problem) {
+  return fmt::format("{} {}: {}", cell, Quoted(text), problem);
+}
+
 void ThrowBadCell(std::string_view cell, std::string_view text, std::string_view problem) {
-  throw Error(fmt::format("{} {}: {}", cell, Quoted(text), problem));
+  throw Error(BadCell(cell, text, problem));
 }
 
 int ParseFruitCode(std::string_view cell, std::string_view text) {
-  const auto code = ParseNumber<int>(text);
-  if (!code || !Sprite::Load(fmt::format("fruits/{}", *code))) ThrowBadCell(cell, text, "no fruit has this code");
+  const auto code = FindFruitCode(text);
+  if (!code) ThrowBadCell(cell, text, kNoSuchFruit);
   return *code;
 }
 

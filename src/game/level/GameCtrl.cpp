@@ -56,6 +56,7 @@ void MoveHome(SceneObject* object, Vec3 home) {
 }  // namespace
 
 void GameCtrl::InitGame(int lv) {
+  mLv = lv;
   Reset();
   App::EasyPoolMgr()->DropSurplus();
   try {
@@ -66,7 +67,7 @@ void GameCtrl::InitGame(int lv) {
       themeIndex = lv;
     }
   } catch (const Error& error) {
-    LogFault(fmt::format("level {}: {}", lv, error.what()));
+    ReportBadData(error.what());
     Reset();
     taskInfo.clear();
     TranformExtend::DestroyChildrenImmediate(*App::NodeRecordCtrl().themeRoot);
@@ -163,6 +164,14 @@ int GameCtrl::FindTaskOfType(int type) const {
     if (FruitTypeOf(taskInfo[i].typeId) == type) return i;
   }
   return -1;
+}
+
+void GameCtrl::ReportBadData(std::string_view problem) const { LogFault(fmt::format("level {}: {}", mLv, problem)); }
+
+std::optional<int> GameCtrl::ReadFruitCode(std::string_view cell, std::string_view text) const {
+  const std::optional<int> code = FindFruitCode(text);
+  if (!code) ReportBadData(BadCell(cell, text, kNoSuchFruit));
+  return code;
 }
 
 bool GameCtrl::IsTaskFruit(int typeId) const { return std::ranges::count(taskInfo, typeId, &S_TaskInfo::typeId) > 0; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,10 @@ class GameCtrl final : public engine::Object {
   bool IsTaskFruit(int typeId) const;
   /// Starts the level end when every order is complete.
   void CheckTaskComplete();
+  /// Logs a fault in the data of the level in play, as set-up does: the level, then the cell and its problem.
+  void ReportBadData(std::string_view problem) const;
+  /// The fruit code in a cell of the level's data; none, once reported, when no fruit has it.
+  std::optional<int> ReadFruitCode(std::string_view cell, std::string_view text) const;
 
   /// The colours of a fruit type's juice, and of its surface in a cup.
   static engine::Color GetColorByType(int type);
@@ -124,6 +129,8 @@ class GameCtrl final : public engine::Object {
   void ClearWhatIsLeft();
   void PassLevel();
 
+  /// The level that the last set-up was for.
+  int mLv = 0;
   int mComboIndex = -1;
   float mBombInterval = 0;
   engine::RoutineHandle finalClearing;

@@ -3,7 +3,6 @@
 #include "foundation/events/GlobalEvent.h"
 #include "game/App.h"
 #include "game/effects/BhvParticle.h"
-#include "game/effects/EffectCtrl.h"
 #include "game/level/GameCtrl.h"
 #include "game/pools/E_EasyPollType.h"
 #include "game/pools/EasyPoolMgr.h"
@@ -18,7 +17,6 @@ namespace {
 
 constexpr float kJuiceSpeed = 5.6f;
 constexpr float kLargestBend = 2;
-constexpr float kSplashLife = 0.45f;
 /// Pixels a second.
 constexpr float kThrowSpeed = 1000;
 
@@ -40,12 +38,8 @@ void GameCtrl::FruitJuice(Color color, Vec3 start, SceneObject& cup, int taskInd
   Dye(drop, color);
 
   const std::vector<Vec3> path = BentPath(start, cup.Get<CupItem>()->trsSurface->transform().position());
-  const auto arrive = [this, &drop, cup = Ref(cup), color, taskIndex] {
-    App::EffectCtrl().PlayWithColorAndAutoRecycle(App::NodeRecordCtrl().themeRoot, E_EasyPollType::FruitJuice,
-                                                  drop.transform().position(), kSplashLife, color);
-    ReceiveDrop(*cup, taskIndex);
-  };
-  FlyAlong(drop, E_EasyPollType::FruitJuice1, path, kJuiceSpeed, {&drop, arrive});
+  FlyAlong(drop, E_EasyPollType::FruitJuice1, path, kJuiceSpeed,
+           {&drop, [this, cup = Ref(cup), taskIndex] { ReceiveDrop(*cup, taskIndex); }});
 }
 
 void GameCtrl::ReceiveDrop(SceneObject& cup, int taskIndex) {

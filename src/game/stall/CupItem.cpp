@@ -2,17 +2,12 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"
-#include "foundation/sound/AudioManager.h"
-#include "game/App.h"
-#include "game/E_AudioType.h"
-#include "widgets/animation/UIButtonItem.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr float kFillSpeed = 0.3f;
-constexpr float kSoundInterval = 0.08f;
 
 }  // namespace
 
@@ -35,9 +30,6 @@ void CupItem::setProgress(float progress) {
   mProgress = progress;
   isDirty = true;
   mAor->setSpeed(kFillSpeed);
-
-  object().Get<UIButtonItem>()->RunTween();
-  App::AudioManager().Play(E_AudioType::JuiceUp, 1, kSoundInterval);
 }
 
 void CupItem::OnUpdate() {

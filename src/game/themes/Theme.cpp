@@ -1,5 +1,6 @@
 #include "game/themes/Theme.h"
 
+#include "engine/core/Error.h"
 #include "foundation/math/TranformExtend.h"
 #include "game/App.h"
 #include "game/barriers/BarrierItemCtrl.h"
@@ -48,8 +49,13 @@ void Theme::OnCreate() {
 
 void Theme::Init() {
   GameCtrl& level = App::GameCtrl();
+  const int orders = level.GetTaskCount();
+  SceneObject* layout = orders > 0 && orders <= std::ssize(cupPointList) ? cupPointList[orders - 1].get() : nullptr;
+  if (!layout || layout->childCount() < orders) {
+    throw Error(fmt::format("cupPointList: the theme has no layout for {} cups", orders));
+  }
   TranformExtend::DestroyChildrenImmediate(*curPointRoot);
-  Transform& cups = cupPointList.at(level.GetTaskCount() - 1)->Clone(curPointRoot).transform();
+  Transform& cups = layout->Clone(curPointRoot).transform();
   const float tableY = App::NodeRecordCtrl().trsTable->transform().position().y;
   cups.setPosition({curPointRoot->transform().position().x, tableY + kCupsAboveTable, 0});
 

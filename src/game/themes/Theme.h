@@ -10,7 +10,8 @@ class Theme final : public engine::Behaviour {
  public:
   static void Describe(engine::Fields<Theme>& fields);
 
-  /// Lays the cup points out for the level's orders, and hands its limits over.
+  /// Lays the cup points out for the level's orders, and hands its limits over. Throws Error when it has no layout
+  /// with a point for each order.
   void Init();
   /// Takes the orders, the mix and the drop tables from its own texts. Throws Error for a malformed one.
   void PreInitTaskData();

@@ -11,7 +11,9 @@ namespace {
 
 using namespace engine;
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::Ge;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Le;
 using testing::SizeIs;
@@ -70,6 +72,20 @@ TEST_F(Barriers, AShellLetsOutTheOrderedKindOfItsType) {
   BlastAll();
   Wait(2);
   EXPECT_THAT(FruitsOf(503), SizeIs(1));
+  ExpectBooksToAgree();
+}
+
+TEST_F(Barriers, AShellHoldingNoFruitIsReportedWithItsLevelAndBreaksEmpty) {
+  StartBoard({.orders = "503_9", .barriers = R"(<object name="shell" include="barriers/Shell" position="0,1">
+                                                  <object name="fruit"><SpriteRenderer sprite="stall/straw"/></object>
+                                                </object>)"});
+  const auto reported = ElementsAre(AllOf(HasSubstr("level 0: shell"), HasSubstr("straw")));
+  EXPECT_THAT(TakeFaults(), reported) << "as it comes up";
+  BlastAll();
+  Wait(2);
+  EXPECT_THAT(TakeFaults(), reported) << "as it breaks";
+  EXPECT_THAT(Standing(), IsEmpty());
+  EXPECT_THAT(App::FruitItemCtrl().GetAllFruit(), IsEmpty());
   ExpectBooksToAgree();
 }
 

@@ -1,10 +1,12 @@
 #include "app_support/GameTest.h"
+#include "engine/audio/Mixer.h"
 #include "engine/physics/Body.h"
 #include "engine/ui/Text.h"
 #include "game/App.h"
 #include "game/fruits/FruitItemCtrl.h"
 #include "game/level/GameCtrl.h"
 #include "game/level/GameData.h"
+#include "game/pools/EasyPoolMgr.h"
 #include "game/props/PropCtrl.h"
 #include "game/save/DataManager.h"
 #include "game/scene/NodeRecordCtrl.h"
@@ -17,7 +19,7 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// Long enough for the slowest drop to land and its splash to end.
+/// Long enough for the slowest drop to land.
 constexpr float kFlight = 4;
 
 int FruitCount() { return App::FruitItemCtrl().fruitNum; }
@@ -92,6 +94,22 @@ TEST_F(Clearing, AGroupsJuiceAllGoesToTheFirstOpenOrderOfItsKind) {
   EXPECT_NEAR(filled(2), 0.5f, 0.02f);
   EXPECT_EQ(App::NodeRecordCtrl().uiCupRoot->Child(0)->GetAllInChildren<Text>().front()->text(), "X5");
   EXPECT_EQ(App::NodeRecordCtrl().uiCupRoot->Child(2)->GetAllInChildren<Text>().front()->text(), "X2");
+}
+
+TEST_F(Clearing, ADropThatLandsOnlyFillsTheCupWithoutASplashASoundOrAJolt) {
+  StartBoard({.orders = "501_9"});
+  const SceneObject& glass = *App::NodeRecordCtrl().cupRoot->Child(0)->Find("glass");
+  Audio().TakePlayed();
+  Tap(*LayRow(kApple, 3)[0]);
+  float farthestFromRest = 0;
+  for (float time = 0; time < kFlight; time += kFrame) {
+    Step();
+    farthestFromRest = std::max(farthestFromRest, glm::distance(glass.transform().localScale(), Vec3{1}));
+  }
+  ASSERT_THAT(DropsReceived(), ElementsAre(3));
+  EXPECT_EQ(farthestFromRest, 0);
+  EXPECT_THAT(Audio().TakePlayed(), testing::Not(testing::Contains("juiceUp")));
+  EXPECT_EQ(App::EasyPoolMgr()->object().Find("FruitJuice")->childCount(), 0) << "a splash was played";
 }
 
 TEST_F(Clearing, AFruitThatCameOutOfItsPoolAgainIsNotTakenForTheOneThatWasWaiting) {

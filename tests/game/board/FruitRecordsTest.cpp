@@ -9,6 +9,7 @@ namespace {
 using namespace engine;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 
 std::vector<FruitItem*> Plain(const FruitList& fruits) { return {fruits.begin(), fruits.end()}; }
 
@@ -42,6 +43,17 @@ TEST_F(FruitRecords, RandomPicksFindWhateverStillLives) {
   for (int i = 0; i < 20; ++i) EXPECT_EQ(records.GetRandomFruitItemLife(), lemons[1]);
   lemons[1]->setIsDie(true);
   EXPECT_EQ(records.GetRandomFruitItemLife(), nullptr);
+}
+
+TEST_F(FruitRecords, APickOfSeveralLiveFruitsMovesEachFromItsPlaceInTheRecords) {
+  StartBoard();
+  const FruitList apples = LayRow(kApple, 2), lemons = LayRow(kLemon, 2, 1);
+  const std::vector<FruitItem*> recorded{apples[0], apples[1], lemons[0], lemons[1]};
+  for (int pick = 0; pick < 30; ++pick) {
+    const std::vector<FruitItem*> picked = Plain(App::FruitItemCtrl().GetRandomFruitItemsLifeSpecified(4, -1));
+    ASSERT_THAT(picked, UnorderedElementsAreArray(recorded));
+    for (std::size_t i = 0; i < recorded.size(); ++i) ASSERT_NE(picked[i], recorded[i]) << "pick " << pick;
+  }
 }
 
 TEST_F(FruitRecords, BombPointsLieFurtherAndFurtherApartInARow) {

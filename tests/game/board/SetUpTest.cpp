@@ -43,7 +43,10 @@ TEST_F(LevelSetUp, ABadRowIsReportedWithItsLevelAndCellAndHarmsNeitherTheSaveNor
       {"1,501_9,501_0,", "fruits"},
       {"1,501_9,501_1,501_x", "magicBottle"},
       {"404,501_9,501_1,", "theme_404"},
+      {"901,\"501_9,301_9\",501_1,", "cupPointList"},
   };
+  WriteResource("templates/themes/theme_901.xml",
+                R"(<object name="own" include="themes/Base"><Theme cupPointList="@stall/OneCup"/></object>)");
   std::string rows;
   for (const auto& bad : cases) rows += fmt::format("1,{}\n", bad.row);
   EnterWithRows(rows);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "game/effects/FlyItem.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -20,7 +21,11 @@ constexpr Vec3 kTarget{500, 900, 0};
 
 class Emitter : public EngineTest {
  protected:
-  void Register(TypeRegistry& types) override { types.Add<DoubleSizeEmitter>(); }
+  void Register(TypeRegistry& types) override {
+    types.Add<DoubleSizeEmitter>();
+    types.Add<FlyItem>();
+    types.Add<UIFlyItem>();
+  }
 
   FlyEmitter& Make(std::string_view attributes) {
     const auto xml =
@@ -62,6 +67,40 @@ TEST_F(Emitter, OverlappingBurstsAllLandOnSpareCopiesBeforeItFinishes) {
   EXPECT_THAT(landings, testing::Each(kTarget));
   EXPECT_THAT(landingsAtFinish, testing::ElementsAre(5));
   EXPECT_EQ(emitter.object().childCount(), 1 + emitter.initCacheSize);
+}
+
+TEST_F(Emitter, ABurstFromAGivenStartKeepsItsCountAndTimeForTheNextEvenWhenTheyAreNothing) {
+  const struct {
+    int count;
+    float seconds;
+    std::size_t landed;
+  } cases[] = {{0, 0, 0}, {2, 0.25f, 4}};
+  for (const auto& [count, seconds, landed] : cases) {
+    landings.clear();
+    FlyEmitter& emitter = Make(R"(isPool="true" emitCount="3" duration="0.5")");
+    emitter.Emit(Vec3{0}, kTarget, count, seconds);
+    EXPECT_EQ(emitter.emitCount, count);
+    EXPECT_EQ(emitter.duration, seconds);
+    emitter.Emit(kTarget, 0, 0);
+    Wait(1.6f);
+    EXPECT_EQ(landings.size(), landed) << count;
+  }
+}
+
+TEST_F(Emitter, InTheWorldATemplateThatWasGivenStaysInSight) {
+  const struct {
+    const char* type;
+    const char* given;
+    bool isShown;
+  } cases[] = {{"FlyItem", R"(cloneObject="item")", true},
+               {"FlyItem", "", false},
+               {"UIFlyItem", R"(cloneObject="item")", false},
+               {"UIFlyItem", "", false}};
+  for (const auto& [type, given, isShown] : cases) {
+    SceneObject& emitter =
+        Build(fmt::format(R"(<object name="e"><{} {}/><object name="item"/></object>)", type, given));
+    EXPECT_EQ(emitter.Child(0)->activeSelf(), isShown) << type << " " << given;
+  }
 }
 
 TEST_F(Emitter, WithoutAPoolItGoesWithItsFirstItem) {

@@ -138,7 +138,15 @@ TEST_F(HandHeldProps, OnceTheViewHasMovedDownTheyActWithinIt) {
   const FruitRef outOfSight = LayFruit(kMelon, 0, 6);
   App::NodeRecordCtrl().mainCam->transform().setPosition({0, -20, -10});
   Press(Bomb_Circle);
-  Wait(kLongestAction);
+  std::optional<Vec3> blast;
+  for (float time = 0; time < kLongestAction; time += kFrame) {
+    Step();
+    if (const SceneObject* burst = App::NodeRecordCtrl().fruitContainer->Find("Particle_BombCircle"); burst && !blast) {
+      blast = burst->transform().position();
+    }
+  }
+  ASSERT_TRUE(blast);
+  EXPECT_NEAR(blast->y, -20, 0.01f) << "the stall covers the view's upper half";
   EXPECT_TRUE(outOfSight);
   Press(Position);
   EXPECT_NEAR(App::NodeRecordCtrl().fruitContainer->Find("Particle_Position")->transform().position().y, -20, 2);
