@@ -80,6 +80,16 @@ TEST_F(Offers, AVideoThatIsNotPlayedPaysNothingAndLeavesAWayOut) {
   }
 }
 
+TEST_F(Offers, AnOfferThatCloseLeavesTheOtherToCloseAsWatched) {
+  Start();
+  Show<UIRBGameRedBag>();
+  Show<UIRBPassLvRedBag>(OpenRB, true);
+  PressAndWait("UIRBPassLvRedBag/btnClose");
+  ASSERT_FALSE(IsOpen<UIRBPassLvRedBag>());
+  PressAndWait("UIRBGameRedBag/btnOpen");
+  EXPECT_FALSE(IsOpen<UIRBGameRedBag>());
+}
+
 TEST_F(Offers, ABrokenRedBagBringsItsOfferOrTheForecastAndLeavesNoFlag) {
   for (const bool isForecast : {false, true}) {
     Start(isForecast ? kForecastMode : "{}",
