@@ -1,8 +1,10 @@
 #include "RewardTest.h"
 #include "engine/input/ScriptedPointer.h"
+#include "engine/java/Java.h"
 #include "engine/render/Bitmap.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/queue/CoroutineQueue.h"
 #include "foundation/windows/UIManager.h"
 #include "game/pools/EasyPoolMgr.h"
 #include "game/tips/MsgTip.h"
@@ -21,6 +23,7 @@
 using namespace engine;
 using namespace DaxNative::Ads;
 using namespace RBSDKWrapper;
+using DaxUtils::CoroutineQueue;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -178,6 +181,38 @@ TEST_F(RewardHub, AFailedLoginOrWithdrawalChangesNothing) {
   AwaitAnswer();
   EXPECT_THAT(Toasts(), SizeIs(1));
   EXPECT_EQ(withdrawals, 0);
+}
+
+TEST_F(RewardHub, AWithdrawAllHeldBackByAnUnansweredWithdrawalLeavesNoStepQueueWaiting) {
+  LogIn();
+  std::string ran;
+  CoroutineQueue& queue = CoroutineQueue::Global();
+  queue.Stop();
+  const auto holdUntilWithdrawn = [&](CoroutineQueue::CheckCommand step) {
+    ran += 'a';
+    queue.Pause();
+    Hub().TxAll([] { ADD_FAILURE(); });
+    step.Complete();
+  };
+  queue.Push({kNoOwner, holdUntilWithdrawn}).Push({kNoOwner, [&](CoroutineQueue::CheckCommand step) {
+                                                     ran += 'b';
+                                                     step.Complete();
+                                                   }});
+  bool isAnswered = false;
+  Hub().WxWithDraw({kNoOwner, [&] { isAnswered = true; }}, kCentsPerYuan, kRealItem);
+  queue.DoCommand();
+  EXPECT_TRUE(Hub().isWithdrawing());
+  Wait(1);
+  EXPECT_EQ(ran, "ab");
+  std::vector<std::string> sent;
+  for (const JavaCall& call : Single<Java>().calls().Take()) sent.push_back(call.method);
+  EXPECT_EQ(std::ranges::count(sent, "wxtx"), 1);
+  EXPECT_EQ(std::ranges::count(sent, "txAll"), 0);
+  EXPECT_FALSE(isAnswered) << "a balance of nothing was withdrawn";
+  EXPECT_FALSE(Hub().isWithdrawing());
+  Hub().TxAll(nullptr);
+  AwaitAnswer();
+  EXPECT_THAT(TakeCalls("txAll"), SizeIs(1));
 }
 
 TEST_F(RewardHub, EveryReloginAndLoginExitNoticeIsHeard) {

@@ -141,6 +141,25 @@ TEST_F(RewardScene, TheLoadingTipGivesUpOnceAfterHalfAMinute) {
   EXPECT_THAT(Toasts(), IsEmpty());
 }
 
+TEST_F(RewardScene, AToastOfMoreThan800UnitsIsDrawn800WideAndShowsAllItsWords) {
+  const struct {
+    std::string msg;
+    bool isLong;
+  } cases[] = {
+      {std::string(20, 'w'), false},
+      {std::string(21, 'w'), true},
+      {"红包" + std::string(498, 'w'), true},
+  };
+  for (const auto& [msg, isLong] : cases) {
+    SCOPED_TRACE(msg.size());
+    UIRBTipsCtr::ShowMsg(msg);
+    Text& text = *Find("toasts").GetAllInChildren<Text>().back();
+    EXPECT_EQ(text.text(), msg);
+    EXPECT_EQ(text.transform().size() == Vec2(800, 43), isLong);
+    Wait(2);
+  }
+}
+
 TEST_F(RewardScene, ALongToastWrapsAndShowsTagsAsTheyStand) {
   UIRBTipsCtr::ShowMsg("<size=400>" + std::string(90, 'w'));
   Text& text = *Find("toasts").GetInChildren<Text>();

@@ -15,6 +15,13 @@ void EventTarget::RemoveTarget(const engine::Object& owner) {
   std::erase_if(ListenerDictionary, [](const auto& named) { return named.second.empty(); });
 }
 
+void EventTarget::RemoveNamesHeardBy(const engine::Object& owner) {
+  std::erase_if(ListenerDictionary, [&owner](const auto& named) {
+    return std::ranges::any_of(named.second,
+                               [&owner](const auto& listener) { return listener->owner() == owner.handle(); });
+  });
+}
+
 void EventTarget::Add(std::string_view eventType, std::shared_ptr<const Listener> listener) {
   Entry* entry = Find(eventType);
   if (!entry) {

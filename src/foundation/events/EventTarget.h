@@ -42,6 +42,10 @@ class EventTarget {
   void RemoveAll() { ListenerDictionary.clear(); }
   void Dispose() { RemoveAll(); }
 
+ protected:
+  /// Drops each name that has a listener of `owner`, with the listeners of others.
+  void RemoveNamesHeardBy(const engine::Object& owner);
+
  private:
   struct Listener {
     virtual ~Listener() = default;

@@ -138,7 +138,9 @@ void UIGame::OnEnable() {
 
 void UIGame::OnDisable() {
   GlobalEvent::RemoveTarget(*this);
-  RBEventManager::RemoveTarget(*this);
+  RBEventManager::Removelistener(RBEvents::UserLv_Dirty, this, &UIGame::RefreshRoleLv);
+  RBEventManager::Removelistener(RBEvents::FRBServer_SignData_Dirty, this, &UIGame::OnSignDataDirty);
+  RBEventManager::Removelistener(RBEvents::ADRBSucc, this, &UIGame::RefreshADNum);
 }
 
 void UIGame::OnStart() {

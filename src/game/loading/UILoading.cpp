@@ -51,7 +51,9 @@ void UILoading::Describe(Fields<UILoading>& fields) {
 
 void UILoading::OnEnable() { RBEventManager::Addlistener(RBEvents::IBUState_Dirty, this, &UILoading::IBUState_Dirty); }
 
-void UILoading::OnDisable() { RBEventManager::RemoveTarget(*this); }
+void UILoading::OnDisable() {
+  RBEventManager::Removelistener(RBEvents::IBUState_Dirty, this, &UILoading::IBUState_Dirty);
+}
 
 void UILoading::OnStart() {
   Runtime::Current().log().setEnabled(URLConfig::I().isDebug);

@@ -31,7 +31,9 @@ void UIPropGainPopUp::OnEnable() {
   RBEventManager::Addlistener(RBEvents::ADRBSucc, this, &UIPropGainPopUp::ADShow_RedBag);
 }
 
-void UIPropGainPopUp::OnDisable() { RBEventManager::RemoveTarget(*this); }
+void UIPropGainPopUp::OnDisable() {
+  RBEventManager::Removelistener(RBEvents::ADRBSucc, this, &UIPropGainPopUp::ADShow_RedBag);
+}
 
 void UIPropGainPopUp::Open(E_PropType type, int inRewardNum) {
   OpenDialog();

@@ -32,7 +32,10 @@ void FRBServerCtrl::OnEnable() {
   RBEventManager::Addlistener(RBEvents::FRBServer_RedPackerReward_Dirty, this, &FRBServerCtrl::OnRedPackerRewardDirty);
 }
 
-void FRBServerCtrl::OnDisable() { RBEventManager::RemoveTarget(*this); }
+void FRBServerCtrl::OnDisable() {
+  RBEventManager::Removelistener(RBEvents::FRBServer_RedPackerReward_Dirty, this,
+                                 &FRBServerCtrl::OnRedPackerRewardDirty);
+}
 
 void FRBServerCtrl::OnStart() {
   FRBManagerServer& server = FRBManagerServer::I();

@@ -33,7 +33,13 @@ void RewardController::Listen() {
 
 void RewardController::OnDisable() {
   mIsListening = false;
-  RBEventManager::RemoveTarget(*this);
+  RBEventManager::Removelistener(RBEvents::ADRBSucc, this, &RewardController::ADShow_RedBag);
+  RBEventManager::Removelistener(RBEvents::FRBServer_RedPackerReward_Ad_Show, this,
+                                 &RewardController::FRBServerReward_Gain);
+  RBEventManager::Removelistener(RBEvents::AdLoadingState, this, &RewardController::AdLoadingState);
+  RBEventManager::Removelistener(RBEvents::Relogin_Trigger, this, &RewardController::Relogin_Trigger);
+  RBEventManager::Removelistener(RBEvents::LoginExit_Trigger, this, &RewardController::LoginExit_Trigger);
+  RBEventManager::Removelistener(RBEvents::InstallAppCheck, this, &RewardController::InstallAppCheck);
 }
 
 void RewardController::ADShow_RedBag() {

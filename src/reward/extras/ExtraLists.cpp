@@ -19,7 +19,10 @@ void UIFRBExtraWithdrawChanceItem::OnEnable() {
                               &UIFRBExtraWithdrawChanceItem::FRBExtrawTurntableClose);
 }
 
-void UIFRBExtraWithdrawChanceItem::OnDisable() { RBEventManager::RemoveTarget(*this); }
+void UIFRBExtraWithdrawChanceItem::OnDisable() {
+  RBEventManager::Removelistener(RBEvents::FRBExtrawTurntableClose, this,
+                                 &UIFRBExtraWithdrawChanceItem::FRBExtrawTurntableClose);
+}
 
 void UIFRBExtraWithdrawChanceItem::FRBExtrawTurntableClose(std::int64_t time) {
   if (time == timeEnd) isOverTime = true;

@@ -22,7 +22,9 @@ void UIFRBExtraGainRB::OnEnable() {
   RBEventManager::Addlistener(RBEvents::FRBExtraGainRB_DataChange, this, &UIFRBExtraGainRB::OnFRBExtraGainRB);
 }
 
-void UIFRBExtraGainRB::OnDisable() { RBEventManager::RemoveTarget(*this); }
+void UIFRBExtraGainRB::OnDisable() {
+  RBEventManager::Removelistener(RBEvents::FRBExtraGainRB_DataChange, this, &UIFRBExtraGainRB::OnFRBExtraGainRB);
+}
 
 void UIFRBExtraGainRB::Open() {
   OpenDialog();

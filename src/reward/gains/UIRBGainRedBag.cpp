@@ -67,7 +67,9 @@ void UIRBGainRedBag::OnEnable() {
   RBEventManager::Addlistener(RBEvents::RefreshAd, this, &UIRBGainRedBag::RefreshCardAdNativeAd);
 }
 
-void UIRBGainRedBag::OnDisable() { RBEventManager::RemoveTarget(*this); }
+void UIRBGainRedBag::OnDisable() {
+  RBEventManager::Removelistener(RBEvents::RefreshAd, this, &UIRBGainRedBag::RefreshCardAdNativeAd);
+}
 
 void UIRBGainRedBag::Open(bool isTrue) {
   AudioManager::Instance().Play(E_RBAudioType::gainRBSucc);

@@ -136,7 +136,7 @@ bool RBManager::IsAdPlayed(std::string_view type) const {
 
 void RBManager::ShowFullScreenVideoAd(std::string_view fullScreenAdType) {
   mFullScreenAdType = fullScreenAdType;
-  // Its reward must not be taken for that of an earlier video for a prop or a withdrawal.
+  // Else its close would count as the end of an earlier video for a prop or a withdrawal, and pay no red bag.
   if (!IsRBAd()) mAdType = fullScreenAdType;
   Sdk().ShowFullScreenVideoAd();
 }

@@ -102,7 +102,8 @@ void RBManager::CheckShowQQInfo() {
 int RBManager::GetMinTxAmount() const { return Sdk().GetMinTxAmount(); }
 
 void RBManager::TxAll(Callback<> callback) {
-  if (!BeginWithdrawal()) return;
+  // Held back, it goes on as a refusal would: no answer will come to resume the step queue.
+  if (!BeginWithdrawal()) return DaxUtils::CoroutineQueue::Instance().Resume();
   txAllRecord = money();
   const auto onAnswer = [this, callback](bool success, const std::string& message) {
     if (SettleWithdrawal(success, message)) return callback();

@@ -42,7 +42,12 @@ void FRBInfoRoot::OnEnable() {
   RBEventManager::Addlistener(RBEvents::FRBServer_RedPacketWithdrawalItems_Dirty, this, &FRBInfoRoot::InitUI);
 }
 
-void FRBInfoRoot::OnDisable() { RBEventManager::RemoveTarget(*this); }
+void FRBInfoRoot::OnDisable() {
+  RBEventManager::Removelistener(RBEvents::FRB_Refresh, this, &FRBInfoRoot::RefreshRedBagNum);
+  RBEventManager::Removelistener(RBEvents::RequestWithDrawTaskState_Succ, this,
+                                 &FRBInfoRoot::RequestWithDrawTaskState_Succ);
+  RBEventManager::Removelistener(RBEvents::FRBServer_RedPacketWithdrawalItems_Dirty, this, &FRBInfoRoot::InitUI);
+}
 
 void FRBInfoRoot::OnUpdate() { BlinkHint(!RBManager::I().isOpen && redbagNum <= mMinWithdrawNum); }
 

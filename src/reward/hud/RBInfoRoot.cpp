@@ -43,7 +43,11 @@ void RBInfoRoot::OnEnable() {
                               &RBInfoRoot::RequestWithDrawTaskState_Succ);
 }
 
-void RBInfoRoot::OnDisable() { RBEventManager::RemoveTarget(*this); }
+void RBInfoRoot::OnDisable() {
+  RBEventManager::Removelistener(RBEvents::RB_Refresh, this, &RBInfoRoot::RefreshRedBagNum);
+  RBEventManager::Removelistener(RBEvents::RequestWithDrawTaskState_Succ, this,
+                                 &RBInfoRoot::RequestWithDrawTaskState_Succ);
+}
 
 void RBInfoRoot::OnUpdate() { BlinkHint(isOwnWithdrawItems && RBManager::I().isOpen && redbagNum >= mMinWithdrawNum); }
 

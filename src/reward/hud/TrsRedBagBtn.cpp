@@ -45,7 +45,9 @@ void TrsRedBagBtn::OnEnable() {
   RBEventManager::Addlistener(RBEvents::RBConstOpenRBPg_Dirty, this, &TrsRedBagBtn::RBConstOpenRBPg_Dirty);
 }
 
-void TrsRedBagBtn::OnDisable() { RBEventManager::RemoveTarget(*this); }
+void TrsRedBagBtn::OnDisable() {
+  RBEventManager::Removelistener(RBEvents::RBConstOpenRBPg_Dirty, this, &TrsRedBagBtn::RBConstOpenRBPg_Dirty);
+}
 
 void TrsRedBagBtn::Wobble(SceneObject& bag, float from, float to, Callback<> onSquashed) {
   const TweenSequence wobble = tween::Sequence(*this);

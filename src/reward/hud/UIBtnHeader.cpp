@@ -14,7 +14,10 @@ void UIBtnHeader::OnEnable() {
                               &UIBtnHeader::RequestWithDrawTaskState_Succ);
 }
 
-void UIBtnHeader::OnDisable() { RBEventManager::RemoveTarget(*this); }
+void UIBtnHeader::OnDisable() {
+  RBEventManager::Removelistener(RBEvents::RequestWithDrawTaskState_Succ, this,
+                                 &UIBtnHeader::RequestWithDrawTaskState_Succ);
+}
 
 void UIBtnHeader::RequestWithDrawTaskState_Succ() {
   StopAllRoutines();

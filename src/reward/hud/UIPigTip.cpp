@@ -28,7 +28,7 @@ void UIPigTip::OnStart() {
 
 void UIPigTip::OnEnable() { RBEventManager::Addlistener(RBEvents::ADRBSucc, this, &UIPigTip::ADShow_RedBag); }
 
-void UIPigTip::OnDisable() { RBEventManager::RemoveTarget(*this); }
+void UIPigTip::OnDisable() { RBEventManager::Removelistener(RBEvents::ADRBSucc, this, &UIPigTip::ADShow_RedBag); }
 
 void UIPigTip::OnUpdate() {
   if (coin <= 0) return;

@@ -42,7 +42,10 @@ void trsExtraBtn::OnEnable() {
   RBEventManager::Addlistener(RBEvents::FRBExtraWithdrawChange_Dirty, this, &trsExtraBtn::Refresh);
 }
 
-void trsExtraBtn::OnDisable() { RBEventManager::RemoveTarget(*this); }
+void trsExtraBtn::OnDisable() {
+  RBEventManager::Removelistener(RBEvents::NextLv, this, &trsExtraBtn::Refresh);
+  RBEventManager::Removelistener(RBEvents::FRBExtraWithdrawChange_Dirty, this, &trsExtraBtn::Refresh);
+}
 
 void trsExtraBtn::OnUpdate() {
   mCheckInterval -= Time().delta();

@@ -30,7 +30,7 @@ void RedBagOffer::OnCreate() {
 
 void RedBagOffer::OnEnable() { RBEventManager::Addlistener(RBEvents::ADRB_PlayStart, this, &RedBagOffer::AdSucc); }
 
-void RedBagOffer::OnDisable() { RBEventManager::RemoveTarget(*this); }
+void RedBagOffer::OnDisable() { RBEventManager::Removelistener(RBEvents::ADRB_PlayStart, this, &RedBagOffer::AdSucc); }
 
 void RedBagOffer::Offer(std::string_view sound, std::string_view caseType) {
   AudioManager::Instance().Play(sound);

@@ -31,7 +31,9 @@ void UIFRBPassLv::OnEnable() {
   RBEventManager::Addlistener(RBEvents::ADRB_PlayStart, this, &UIFRBPassLv::ADShow_RedBag);
 }
 
-void UIFRBPassLv::OnDisable() { RBEventManager::RemoveTarget(*this); }
+void UIFRBPassLv::OnDisable() {
+  RBEventManager::Removelistener(RBEvents::ADRB_PlayStart, this, &UIFRBPassLv::ADShow_RedBag);
+}
 
 void UIFRBPassLv::Open() {
   RBCtrl::DelayShowObject(*this, *goClose);

@@ -14,7 +14,7 @@ class UIRBPassLvRedBag final : public RedBagOffer {
 
   static void Describe(engine::Fields<UIRBPassLvRedBag>& fields);
 
-  /// Without `isShowCloseBtn`, the close button appears only once a video has been asked for in vain.
+  /// Without `isShowCloseBtn`, the close button appears a second after the first press on the seal.
   void Open(E_RBPopUpType inType, bool isShowCloseBtn);
   void Close(bool isAd) override;
 

@@ -40,7 +40,9 @@ void UISignFRBServer::OnEnable() {
   RBEventManager::Addlistener(RBEvents::FRBServer_SignData_Dirty, this, &UISignFRBServer::OnSignDataDirty);
 }
 
-void UISignFRBServer::OnDisable() { RBEventManager::RemoveTarget(*this); }
+void UISignFRBServer::OnDisable() {
+  RBEventManager::Removelistener(RBEvents::FRBServer_SignData_Dirty, this, &UISignFRBServer::OnSignDataDirty);
+}
 
 void UISignFRBServer::Open(Callback<> callback) {
   // Whoever waits for an earlier opening must still hear of the closing.

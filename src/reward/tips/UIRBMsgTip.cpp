@@ -12,8 +12,6 @@ namespace {
 
 /// The rectangle of a message that is too long for one line.
 constexpr Vec2 kLongTextSize{800, 43};
-/// No toast is read beyond this, whatever the SDK sends.
-constexpr std::size_t kMostCharacters = 200;
 
 constexpr float kRestTime = 0.5f;
 constexpr float kRise = 200;
@@ -46,7 +44,7 @@ void UIRBMsgTip::Msg(std::string_view msg) {
 }
 
 void UIRBMsgTip::LayOut(std::string_view msg) {
-  const std::u32string characters = DecodeUtf8(msg).substr(0, kMostCharacters);
+  const std::u32string characters = DecodeUtf8(msg);
   const bool isLong = static_cast<float>(Utf16Length(characters)) * txtInfo->fontSize() > kLongTextSize.x;
   Ref(txtInfo->object().Get<ContentSizeFitter>())->setHorizontal(!isLong);
   if (isLong) txtInfo->transform().setSize(kLongTextSize);

@@ -65,7 +65,14 @@ void UIFWithdrawCashRoot::OnEnable() {
   RBEventManager::Addlistener(RBEvents::ADRBSucc, this, &Self::RefreshBtnAd);
 }
 
-void UIFWithdrawCashRoot::OnDisable() { RBEventManager::RemoveTarget(*this); }
+void UIFWithdrawCashRoot::OnDisable() {
+  using Self = UIFWithdrawCashRoot;
+  RBEventManager::Removelistener(RBEvents::FRB_RefreshWithdrawDesc, this, &Self::RefreshCondition);
+  RBEventManager::Removelistener(RBEvents::FRBExtraWithdraw_Dirty, this, &Self::RefreshExtraWithdrawRoot);
+  RBEventManager::Removelistener(RBEvents::RBWithdrawContent_Dirty, this, &Self::RefreshContent);
+  RBEventManager::Removelistener(RBEvents::FRB_Refresh, this, &Self::FRB_Refresh);
+  RBEventManager::Removelistener(RBEvents::ADRBSucc, this, &Self::RefreshBtnAd);
+}
 
 void UIFWithdrawCashRoot::Open(bool isOpen) {
   if (!isOpen) return object().SetActive(false);

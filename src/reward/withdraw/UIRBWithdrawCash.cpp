@@ -66,7 +66,13 @@ void UIRBWithdrawCash::OnEnable() {
                               &UIRBWithdrawCash::RefreshFalseList);
 }
 
-void UIRBWithdrawCash::OnDisable() { RBEventManager::RemoveTarget(*this); }
+void UIRBWithdrawCash::OnDisable() {
+  RBEventManager::Removelistener(RBEvents::ADRBSucc, this, &UIRBWithdrawCash::ADShow_RedBag);
+  RBEventManager::Removelistener(RBEvents::WithdDrawAlert_Close, this, &UIRBWithdrawCash::WithdDrawAlert_Close);
+  RBEventManager::Removelistener(RBEvents::RBWithdrawContent_Dirty, this, &UIRBWithdrawCash::RefreshContent);
+  RBEventManager::Removelistener(RBEvents::FRBServer_RedPacketWithdrawalItems_Dirty, this,
+                                 &UIRBWithdrawCash::RefreshFalseList);
+}
 
 RealWithdrawPanel& UIRBWithdrawCash::realPanel() const {
   if (isOwnWithdrawItems) return *uIWithdrawCashRootWithItems;

@@ -55,7 +55,10 @@ void UIRBWithdrawCashTip::OnEnable() {
   RBEventManager::Addlistener(RBEvents::WithDrawSucc, this, &UIRBWithdrawCashTip::WithDraw_Succ);
 }
 
-void UIRBWithdrawCashTip::OnDisable() { RBEventManager::RemoveTarget(*this); }
+void UIRBWithdrawCashTip::OnDisable() {
+  RBEventManager::Removelistener(RBEvents::ADRBSucc, this, &UIRBWithdrawCashTip::AdSucc);
+  RBEventManager::Removelistener(RBEvents::WithDrawSucc, this, &UIRBWithdrawCashTip::WithDraw_Succ);
+}
 
 void UIRBWithdrawCashTip::Open(const WithDrawJsonMissionData& item) {
   isTrue = true;

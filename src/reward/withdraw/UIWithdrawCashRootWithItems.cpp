@@ -32,7 +32,9 @@ void UIWithdrawCashRootWithItems::OnEnable() {
   RBEventManager::Addlistener(RBEvents::ADRBSucc, this, &UIWithdrawCashRootWithItems::RefreshBtnAd);
 }
 
-void UIWithdrawCashRootWithItems::OnDisable() { RBEventManager::RemoveTarget(*this); }
+void UIWithdrawCashRootWithItems::OnDisable() {
+  RBEventManager::Removelistener(RBEvents::ADRBSucc, this, &UIWithdrawCashRootWithItems::RefreshBtnAd);
+}
 
 void UIWithdrawCashRootWithItems::Open(bool isOpen) {
   object().SetActive(isOpen);

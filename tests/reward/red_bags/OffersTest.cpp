@@ -80,6 +80,16 @@ TEST_F(Offers, AVideoThatIsNotPlayedPaysNothingAndLeavesAWayOut) {
   }
 }
 
+TEST_F(Offers, AnOfferThatCloseLeavesTheOtherToCloseAsWatched) {
+  Start();
+  Show<UIRBGameRedBag>();
+  Show<UIRBPassLvRedBag>(OpenRB, true);
+  PressAndWait("UIRBPassLvRedBag/btnClose");
+  ASSERT_FALSE(IsOpen<UIRBPassLvRedBag>());
+  PressAndWait("UIRBGameRedBag/btnOpen");
+  EXPECT_FALSE(IsOpen<UIRBGameRedBag>());
+}
+
 TEST_F(Offers, ABrokenRedBagBringsItsOfferOrTheForecastAndOnlyTheOfferTakesTheFlag) {
   for (const bool isForecast : {false, true}) {
     Start(isForecast ? kForecastMode : "{}",
@@ -119,14 +129,17 @@ TEST_F(Offers, TheForecastChoosesItsAdAndHandsOnlyAPassedLevelOn) {
   EXPECT_EQ(sandbox::ReadLedger(), before);
 }
 
-TEST_F(Offers, TheForecastPaysAfterAVideoForAPropToo) {
-  Start(kForecastMode);
-  Hub().ShowVideo(RBAdType::BuyProp, false, false, DotRBType::Common_AD, true);
-  Wait(kVideoTime);
-  ASSERT_FALSE(IsOpen<UIRBGainRedBag>());
-  Show<UIFRBIntelligentForecast>(RBAdType::FullScreenVideo_Other);
-  Wait(1 + kVideoTime);
-  EXPECT_TRUE(IsOpen<UIRBGainRedBag>());
+TEST_F(Offers, TheForecastPaysAfterAVideoForAPropOrAWithdrawalToo) {
+  for (const std::string_view earlier : {RBAdType::BuyProp, RBAdType::RedBagWithdraw, RBAdType::FRedBagWithdraw}) {
+    SCOPED_TRACE(earlier);
+    Start(kForecastMode);
+    Hub().ShowVideo(earlier, false, false, DotRBType::Common_AD, true);
+    Wait(kVideoTime);
+    ASSERT_FALSE(IsOpen<UIRBGainRedBag>());
+    Show<UIFRBIntelligentForecast>(RBAdType::FullScreenVideo_Other);
+    Wait(1 + kVideoTime);
+    EXPECT_TRUE(IsOpen<UIRBGainRedBag>());
+  }
 }
 
 TEST_F(Offers, TheLocalVideoOfferClosesAtOnceAndHandsTheLevelOn) {
