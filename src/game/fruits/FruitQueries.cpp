@@ -70,15 +70,17 @@ FruitList FruitItemCtrl::GetTargetGroupByRandomType() const {
 }
 
 FruitItem* FruitItemCtrl::GetRandomFruitItemLife() const {
-  std::vector<const FruitList*> kinds;
+  // Every kind seen since the reset has its turn, also one with no fruit left, which then yields nothing.
+  const int count = static_cast<int>(std::distance(fruitLifeArr.begin(), fruitLifeArr.end()));
+  int i = 0;
   for (const auto& [typeId, fruits] : fruitLifeArr) {
-    if (!fruits.empty()) kinds.push_back(&fruits);
-  }
-  const int count = static_cast<int>(kinds.size());
-  for (int i = 0; i < count; ++i) {
     // A fresh draw at each kind favours those that came first.
     const int draw = Random().Int(0, count);
-    if (i == count - 1 || draw == i || draw == i + 1) return AnyEntryOf(*kinds[i]);
+    if (i == count - 1 || draw == i || draw == i + 1) {
+      if (fruits.empty()) return nullptr;
+      return AnyEntryOf(fruits);
+    }
+    ++i;
   }
   return nullptr;
 }

@@ -7,6 +7,7 @@
 namespace {
 
 using namespace engine;
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 using testing::UnorderedElementsAreArray;
@@ -33,15 +34,17 @@ TEST_F(FruitRecords, ADeadFruitJoinsAGroupButLinksNoOtherToIt) {
               ElementsAre(row[1], row[3]));
 }
 
-TEST_F(FruitRecords, RandomPicksFindWhateverStillLives) {
-  StartBoard();
+TEST_F(FruitRecords, RandomPicksSkipOneKindAndFavourTheFirstEvenWhenItHasNoneLeft) {
+  StartBoard({.fruits = "501_10"});  // apples are the first kind recorded
   const FruitList apples = LayRow(kApple, 2), lemons = LayRow(kLemon, 2, 1);
   FruitItemCtrl& records = App::FruitItemCtrl();
   EXPECT_THAT(Plain(records.GetRandomFruitItemsLifeSpecified(6, kApple)), UnorderedElementsAre(lemons[0], lemons[1]));
 
-  for (FruitItem* fruit : {apples[0], apples[1], lemons[0]}) fruit->setIsDie(true);
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(records.GetRandomFruitItemLife(), lemons[1]);
-  lemons[1]->setIsDie(true);
+  for (int i = 0; i < 20; ++i) EXPECT_THAT(records.GetRandomFruitItemLife(), AnyOf(apples[0], apples[1]));
+  apples[0]->setIsDie(true);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(records.GetRandomFruitItemLife(), apples[1]);
+  // With two kinds the first always has the turn, so no fruit is found once the apples are gone, lemons or not.
+  apples[1]->setIsDie(true);
   EXPECT_EQ(records.GetRandomFruitItemLife(), nullptr);
 }
 
