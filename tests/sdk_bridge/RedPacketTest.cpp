@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "app_support/AppTest.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Json.h"
 #include "engine/java/Java.h"
 #include "engine/storage/Database.h"
@@ -158,6 +159,51 @@ TEST_F(RedPacket, OnlyAPlayerWithMoreThanTwentyYuanMayTurnAPacketDown) {
   EXPECT_THAT(outcomes, ElementsAre(false));
   EXPECT_THAT(TakeReports(), ElementsAre("closehb", "closeEvent"));
   EXPECT_EQ(Data().redpacketCount, 1);
+}
+
+TEST_F(RedPacket, WhatAnOfferCountedIsKeptBeforeTheGameCanEnd) {
+  struct Way {
+    bool isFree;
+    const char* button;
+    int opened, turnedDown;
+  };
+  Relaunch();
+  Relaunch();  // the new user's gift is stored by now
+  Database::Open(config.profileDir / "sandbox.db", "").Run("REPLACE INTO figures VALUES ('coins', 300000)");
+  for (const auto& [isFree, button, opened, turnedDown] :
+       {Way{true, "btnGain", 1, 0}, {false, "btnGain", 2, 0}, {false, "btnClose", 2, 1}}) {
+    SCOPED_TRACE(button);
+    Relaunch();
+    Offer(isFree);
+    Wait(2.6f);
+    if (std::string_view(button) == "btnClose") {
+      PressAndWait("UIGetRedpacket/btnClose");
+    } else {
+      WatchAndCollect("UIGetRedpacket/btnGain");
+    }
+    Relaunch();
+    EXPECT_EQ(Data().todayOpenRedpacket, opened);
+    EXPECT_EQ(Data().redpacketCount, turnedDown);
+    EXPECT_TRUE(Data().hasGetFirstBigRedpacket);
+  }
+}
+
+TEST_F(RedPacket, TheWindowsMakeNoSoundButTheQuestBoardsClick) {
+  Relaunch();
+  Single<Mixer>().TakePlayed();
+  Offer(true);
+  WatchAndCollect("UIGetRedpacket/btnGain");
+  Module().ShowDailyBoard();
+  Wait(kPopTime);
+  PressAndWait("UIDailyBoard/btnClose");
+  Module().ShowWithdraw();
+  Wait(kPopTime);
+  PressAndWait("UIWithdraw/btnClose");
+  EXPECT_THAT(Single<Mixer>().TakePlayed(), Each(Eq("click")));
+
+  ShowQuests();
+  PressAndWait(QuestPart(0, "Button"));
+  EXPECT_THAT(Single<Mixer>().TakePlayed(), ElementsAre("click", "click"));
 }
 
 TEST_F(RedPacket, AFailedVideoClosesTheOfferAndSignsNobodyIn) {

@@ -12,8 +12,7 @@ using namespace RBSDKWrapper;
 using Ads::RPAdManagerWrapper;
 
 void UIGetRedpacket::Describe(Fields<UIGetRedpacket>& fields) {
-  fields.Inherit<RedpacketWindow>()
-      .Add("Xobj", &UIGetRedpacket::Xobj)
+  fields.Add("Xobj", &UIGetRedpacket::Xobj)
       .Add("redpacketNameText", &UIGetRedpacket::redpacketNameText)
       .Add("videoHint", &UIGetRedpacket::videoHint, "shown unless the packet is free")
       .Add("showNativeAd", &UIGetRedpacket::showNativeAd)
@@ -77,6 +76,7 @@ void UIGetRedpacket::OnCollected() {
 
 void UIGetRedpacket::GiveUpRedpacket() {
   ++RedpacketManager::redpacketData().redpacketCount;
+  RedpacketManager::Instance().SaveData();
   Raise(RBEvents::ClickCloseHb);
 }
 

@@ -18,6 +18,7 @@ class UIGetRedpacket final : public RedpacketWindow {
   /// Gives the packet up without a word to the SDK.
   void AutoClose();
   void HideWindow();
+  /// Counts the packet as turned down, and keeps the count.
   void GiveUpRedpacket();
   void SetUITxWinodow(bool /*state*/) {}
 
