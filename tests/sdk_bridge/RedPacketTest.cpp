@@ -206,6 +206,40 @@ TEST_F(RedPacket, TheWindowsMakeNoSoundButTheQuestBoardsClick) {
   EXPECT_THAT(Single<Mixer>().TakePlayed(), ElementsAre("click", "click"));
 }
 
+TEST_F(RedPacket, OnlyTheFirstPressOfAnOfferCountsEvenInTheSameFrame) {
+  struct Presses {
+    bool isFree;
+    const char* first;
+    const char* second;
+    int payments;
+    bool isOpened;
+  };
+  Relaunch();
+  Relaunch();  // the new user's gift is stored by now
+  Database::Open(config.profileDir / "sandbox.db", "").Run("REPLACE INTO figures VALUES ('coins', 300000)");
+  for (const auto& [isFree, first, second, payments, isOpened] :
+       {Presses{true, "btnGain", "btnGain", 1, true}, {false, "btnGain", "btnGain", 1, true},
+        {true, "btnGain", "btnClose", 1, true}, {false, "btnClose", "btnClose", 0, false}}) {
+    SCOPED_TRACE(fmt::format("{} {} {}", isFree ? "free" : "video", first, second));
+    Relaunch();
+    const int turnedDown = Data().redpacketCount;
+    int paid = 0;
+    RPAdManagerWrapper::Instance().AddMoneyChangeCallback({kNoOwner, [&paid](float, float) { ++paid; }});
+    Offer(isFree);
+    Wait(2.6f);
+    const ScriptedPointer quick{[] {}};
+    for (const char* button : {first, second}) quick.Tap(ScriptedPointer::CenterOf(Find(button)));
+    Step();
+    Wait(3.2f);
+    if (isOpened) Collect();
+    Wait(kPopTime);
+    EXPECT_EQ(paid, payments);
+    EXPECT_THAT(outcomes, ElementsAre(isOpened));
+    outcomes.clear();
+    EXPECT_EQ(Data().redpacketCount - turnedDown, isOpened ? 0 : 1);
+  }
+}
+
 TEST_F(RedPacket, AFailedVideoClosesTheOfferAndSignsNobodyIn) {
   UseSettings(R"({"sandbox": {"videoFails": true}})");
   Relaunch();

@@ -1,5 +1,7 @@
 #include "sdk_bridge/red_packet/windows/UIGetRedpacket.h"
 
+#include <utility>
+
 #include "engine/ui/Text.h"
 #include "reward/events/RBEvents.h"
 #include "sdk_bridge/ads/RPAdManagerWrapper.h"
@@ -23,6 +25,7 @@ void UIGetRedpacket::Describe(Fields<UIGetRedpacket>& fields) {
 void UIGetRedpacket::Init(Callback<bool> callback, const std::string& redPacketName, bool isFree) {
   onWindowClose = std::move(callback);
   isFreeOpen = isFree;
+  hasClick = false;
   RedpacketManager::Instance().IsRedpacketShow = true;
   Xobj->SetActive(false);
   _timer = kCloseButtonDelay;
@@ -38,7 +41,7 @@ void UIGetRedpacket::OnUpdate() {
 }
 
 bool UIGetRedpacket::AcceptPress() {
-  if (!RedpacketManager::Instance().IsRedpacketShow) return false;
+  if (std::exchange(hasClick, true)) return false;
   if (showNativeAd) RPAdManagerWrapper::Instance().CloseHbNativeAd();
   return true;
 }
