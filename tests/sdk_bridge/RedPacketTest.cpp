@@ -217,9 +217,10 @@ TEST_F(RedPacket, OnlyTheFirstPressOfAnOfferCountsEvenInTheSameFrame) {
   Relaunch();
   Relaunch();  // the new user's gift is stored by now
   Database::Open(config.profileDir / "sandbox.db", "").Run("REPLACE INTO figures VALUES ('coins', 300000)");
-  for (const auto& [isFree, first, second, payments, isOpened] :
-       {Presses{true, "btnGain", "btnGain", 1, true}, {false, "btnGain", "btnGain", 1, true},
-        {true, "btnGain", "btnClose", 1, true}, {false, "btnClose", "btnClose", 0, false}}) {
+  for (const auto& [isFree, first, second, payments, isOpened] : {Presses{true, "btnGain", "btnGain", 1, true},
+                                                                  {false, "btnGain", "btnGain", 1, true},
+                                                                  {true, "btnGain", "btnClose", 1, true},
+                                                                  {false, "btnClose", "btnClose", 0, false}}) {
     SCOPED_TRACE(fmt::format("{} {} {}", isFree ? "free" : "video", first, second));
     Relaunch();
     const int turnedDown = Data().redpacketCount;
@@ -227,7 +228,7 @@ TEST_F(RedPacket, OnlyTheFirstPressOfAnOfferCountsEvenInTheSameFrame) {
     RPAdManagerWrapper::Instance().AddMoneyChangeCallback({kNoOwner, [&paid](float, float) { ++paid; }});
     Offer(isFree);
     Wait(2.6f);
-    const ScriptedPointer quick{[] {}};
+    const ScriptedPointer quick{[] {}};  // both taps reach the next frame, as a quick finger's can
     for (const char* button : {first, second}) quick.Tap(ScriptedPointer::CenterOf(Find(button)));
     Step();
     Wait(3.2f);
