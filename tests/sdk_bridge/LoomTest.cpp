@@ -1,5 +1,7 @@
 #include "sdk_bridge/threading/Loom.h"
 
+#include <algorithm>
+#include <atomic>
 #include <latch>
 #include <thread>
 
@@ -49,6 +51,53 @@ TEST_F(MainThread, NothingIsLostOrReorderedWhileOtherThreadsQueue) {
     EXPECT_THAT(list, SizeIs(kEach));
     EXPECT_TRUE(std::ranges::is_sorted(list));
   }
+}
+
+TEST_F(MainThread, AnotherThreadMayQueueThroughTheStaticCallsWhileTheGameGoesOn) {
+  constexpr int kLeast = 1000;
+  constexpr int kDelayed = -1;
+  constexpr float kDelay = 1;
+  struct Run {
+    int value;
+    std::thread::id thread;
+    double time;
+  };
+  std::vector<Run> runs;
+  const auto record = [&runs](int value) {
+    return [&runs, value] { runs.push_back({value, std::this_thread::get_id(), Time().now()}); };
+  };
+
+  Loom::Current()->StartUp();
+  const double started = Time().now();
+  std::atomic<bool> isPlaying = true;
+  int queued = 0;
+  {
+    const std::jthread sdk([&] {
+      for (; queued < kLeast || isPlaying; ++queued) {
+        Loom::QueueOnMainThread(record(queued));
+        if (queued == kLeast / 2) Loom::QueueOnMainThread(record(kDelayed), kDelay);
+      }
+    });
+    for (int frame = 0; frame < 30; ++frame) {
+      SceneObject::Create("busy");  // the main thread makes objects as it plays
+      Step();
+    }
+    isPlaying = false;
+  }
+  const double finished = Time().now();
+  Wait(kDelay + 0.1f);
+
+  std::vector<int> values;
+  for (const auto& [value, thread, time] : runs) {
+    EXPECT_EQ(thread, std::this_thread::get_id());
+    if (value != kDelayed) values.push_back(value);
+  }
+  EXPECT_THAT(values, SizeIs(queued));
+  EXPECT_TRUE(std::ranges::is_sorted(values));
+  const auto delayed = std::ranges::find(runs, kDelayed, &Run::value);
+  ASSERT_NE(delayed, runs.end());
+  EXPECT_GE(delayed->time, started + kDelay);
+  EXPECT_LE(delayed->time, finished + kDelay + kFrame);
 }
 
 TEST_F(MainThread, DelayedActionsRunWhenDueEvenAfterASceneChange) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "app_support/AppTest.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Json.h"
 #include "engine/java/Java.h"
 #include "engine/storage/Database.h"
@@ -158,6 +159,86 @@ TEST_F(RedPacket, OnlyAPlayerWithMoreThanTwentyYuanMayTurnAPacketDown) {
   EXPECT_THAT(outcomes, ElementsAre(false));
   EXPECT_THAT(TakeReports(), ElementsAre("closehb", "closeEvent"));
   EXPECT_EQ(Data().redpacketCount, 1);
+}
+
+TEST_F(RedPacket, WhatAnOfferCountedIsKeptBeforeTheGameCanEnd) {
+  struct Way {
+    bool isFree;
+    const char* button;
+    int opened, turnedDown;
+  };
+  Relaunch();
+  Relaunch();  // the new user's gift is stored by now
+  Database::Open(config.profileDir / "sandbox.db", "").Run("REPLACE INTO figures VALUES ('coins', 300000)");
+  for (const auto& [isFree, button, opened, turnedDown] :
+       {Way{true, "btnGain", 1, 0}, {false, "btnGain", 2, 0}, {false, "btnClose", 2, 1}}) {
+    SCOPED_TRACE(button);
+    Relaunch();
+    Offer(isFree);
+    Wait(2.6f);
+    if (std::string_view(button) == "btnClose") {
+      PressAndWait("UIGetRedpacket/btnClose");
+    } else {
+      WatchAndCollect("UIGetRedpacket/btnGain");
+    }
+    Relaunch();
+    EXPECT_EQ(Data().todayOpenRedpacket, opened);
+    EXPECT_EQ(Data().redpacketCount, turnedDown);
+    EXPECT_TRUE(Data().hasGetFirstBigRedpacket);
+  }
+}
+
+TEST_F(RedPacket, TheWindowsMakeNoSoundButTheQuestBoardsClick) {
+  Relaunch();
+  Single<Mixer>().TakePlayed();
+  Offer(true);
+  WatchAndCollect("UIGetRedpacket/btnGain");
+  Module().ShowDailyBoard();
+  Wait(kPopTime);
+  PressAndWait("UIDailyBoard/btnClose");
+  Module().ShowWithdraw();
+  Wait(kPopTime);
+  PressAndWait("UIWithdraw/btnClose");
+  EXPECT_THAT(Single<Mixer>().TakePlayed(), Each(Eq("click")));
+
+  ShowQuests();
+  PressAndWait(QuestPart(0, "Button"));
+  EXPECT_THAT(Single<Mixer>().TakePlayed(), ElementsAre("click", "click"));
+}
+
+TEST_F(RedPacket, OnlyTheFirstPressOfAnOfferCountsEvenInTheSameFrame) {
+  struct Presses {
+    bool isFree;
+    const char* first;
+    const char* second;
+    int payments;
+    bool isOpened;
+  };
+  Relaunch();
+  Relaunch();  // the new user's gift is stored by now
+  Database::Open(config.profileDir / "sandbox.db", "").Run("REPLACE INTO figures VALUES ('coins', 300000)");
+  for (const auto& [isFree, first, second, payments, isOpened] : {Presses{true, "btnGain", "btnGain", 1, true},
+                                                                  {false, "btnGain", "btnGain", 1, true},
+                                                                  {true, "btnGain", "btnClose", 1, true},
+                                                                  {false, "btnClose", "btnClose", 0, false}}) {
+    SCOPED_TRACE(fmt::format("{} {} {}", isFree ? "free" : "video", first, second));
+    Relaunch();
+    const int turnedDown = Data().redpacketCount;
+    int paid = 0;
+    RPAdManagerWrapper::Instance().AddMoneyChangeCallback({kNoOwner, [&paid](float, float) { ++paid; }});
+    Offer(isFree);
+    Wait(2.6f);
+    const ScriptedPointer quick{[] {}};  // both taps reach the next frame, as a quick finger's can
+    for (const char* button : {first, second}) quick.Tap(ScriptedPointer::CenterOf(Find(button)));
+    Step();
+    Wait(3.2f);
+    if (isOpened) Collect();
+    Wait(kPopTime);
+    EXPECT_EQ(paid, payments);
+    EXPECT_THAT(outcomes, ElementsAre(isOpened));
+    outcomes.clear();
+    EXPECT_EQ(Data().redpacketCount - turnedDown, isOpened ? 0 : 1);
+  }
 }
 
 TEST_F(RedPacket, AFailedVideoClosesTheOfferAndSignsNobodyIn) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <future>
+#include <memory>
 #include <thread>
 
 namespace QOR {
@@ -11,7 +12,40 @@ using namespace std::chrono_literals;
 
 namespace {
 
+/// How another thread finds the live dispatcher's queue: it must not touch the runtime, which belongs to the main
+/// thread. Only the main thread changes it, as dispatchers come and go.
+struct Handover {
+  std::atomic<std::shared_ptr<MainThreadQueue>> queue;
+  std::atomic<std::thread::id> mainThread;
+};
+
+Handover& TheHandover() {
+  static Handover handover;
+  return handover;
+}
+
+void Publish(const std::shared_ptr<MainThreadQueue>& queue) {
+  TheHandover().mainThread = std::this_thread::get_id();
+  TheHandover().queue = queue;
+}
+
+void Withdraw(const std::shared_ptr<MainThreadQueue>& queue) {
+  std::shared_ptr<MainThreadQueue> published = queue;
+  TheHandover().queue.compare_exchange_strong(published, nullptr);
+}
+
+/// False before the first dispatcher has come up, when only the main thread may be calling.
+bool IsOtherThread() {
+  const std::thread::id mainThread = TheHandover().mainThread;
+  return mainThread != std::thread::id() && mainThread != std::this_thread::get_id();
+}
+
 struct LoomState {
+  LoomState() = default;
+  LoomState(const LoomState&) = delete;
+  LoomState& operator=(const LoomState&) = delete;
+  ~LoomState() { Withdraw(queue); }
+
   Ref<Loom> current;
   bool initialized = false;
   const std::shared_ptr<MainThreadQueue> queue = std::make_shared<MainThreadQueue>();
@@ -20,6 +54,14 @@ struct LoomState {
 };
 
 float GameTime() { return static_cast<float>(Time().now()); }
+
+void Append(MainThreadQueue& queue, Action action, float delay, float now) {
+  if (delay == 0) {
+    queue.QueueOnMainThread(std::move(action));
+  } else {
+    queue.QueueOnMainThread({now + delay, std::move(action)});
+  }
+}
 
 void RunAction(const Action& action, std::atomic<int>& numThreads) {
   try {
@@ -47,11 +89,11 @@ std::shared_ptr<MainThreadQueue> Loom::Queue() {
 }
 
 void Loom::QueueOnMainThread(Action action, float time) {
-  if (!Current()) return;
-  if (time == 0) {
-    Queue()->QueueOnMainThread(std::move(action));
-  } else {
-    Queue()->QueueOnMainThread({GameTime() + time, std::move(action)});
+  if (IsOtherThread()) {
+    const std::shared_ptr<MainThreadQueue> queue = TheHandover().queue;
+    if (queue) Append(*queue, std::move(action), time, queue->batchTime());
+  } else if (Current()) {
+    Append(*Queue(), std::move(action), time, GameTime());
   }
 }
 
@@ -68,7 +110,9 @@ void Loom::OnCreate() {
   LoomState& state = Single<LoomState>();
   state.current = this;
   state.initialized = true;
+  state.queue->setBatchTime(GameTime());
   state.queue->setOpen(true);
+  Publish(state.queue);
 }
 
 void Loom::OnDisable() {
@@ -76,6 +120,7 @@ void Loom::OnDisable() {
   if (state.current != this) return;
   state.current = nullptr;
   state.queue->setOpen(false);
+  Withdraw(state.queue);
 }
 
 void Loom::OnUpdate() { Single<LoomState>().queue->RunBatch(GameTime()); }

@@ -10,7 +10,8 @@ namespace QOR {
 /// Runs on the main thread, once a frame, what the SDK's threads have queued. It is made on first use and survives
 /// scene changes; once disabled it is gone for good, and actions are dropped.
 ///
-/// These operations are for the main thread. Code that will run on another takes `Queue()` along.
+/// Once it has come up, any thread may call `QueueOnMainThread`; a delay given there counts from the last frame's game
+/// time. The other operations are for the main thread.
 class Loom final : public BehaviourSingleton<Loom> {
  public:
   static constexpr int maxThreads = 8;

@@ -23,6 +23,7 @@ void MainThreadQueue::QueueOnMainThread(DelayedQueueItem item) {
 }
 
 void MainThreadQueue::RunBatch(float now) {
+  mBatchTime = now;
   {
     const std::scoped_lock lock(actionsMutex);
     currentActions.swap(actions);

@@ -25,11 +25,15 @@ class MainThreadQueue {
   /// Runs what was queued before this call, in order, then what is due. An action that fails is logged.
   void RunBatch(float now);
   void setOpen(bool open) { isOpen = open; }
+  /// The game time of the last batch, from which another thread counts a delay.
+  float batchTime() const { return mBatchTime; }
+  void setBatchTime(float now) { mBatchTime = now; }
 
  private:
   void TakeDue(float now);
 
   std::atomic<bool> isOpen = false;
+  std::atomic<float> mBatchTime = 0;
   std::mutex actionsMutex;
   std::vector<Action> actions;
   std::mutex delayedMutex;

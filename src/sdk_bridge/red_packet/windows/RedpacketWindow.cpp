@@ -2,7 +2,6 @@
 
 #include "engine/ui/Text.h"
 #include "foundation/events/GlobalEvent.h"
-#include "foundation/sound/AudioManager.h"
 #include "sdk_bridge/analytics/IAnalytics.h"
 #include "widgets/windows/UIPopAnimate.h"
 
@@ -10,14 +9,9 @@ namespace DaxNative::RedPacket {
 
 using namespace engine;
 
-void RedpacketWindow::Describe(Fields<RedpacketWindow>& fields) {
-  fields.Add("openSound", &RedpacketWindow::openSound);
-}
-
 void RedpacketWindow::PopIn() {
   object().SetAsLastSibling();
   object().Get<UIPopAnimate>()->PopStart();
-  AudioManager::Instance().Play(openSound);
 }
 
 void RedpacketWindow::PopOut(Callback<> onGone) { object().Get<UIPopAnimate>()->PopEnd(std::move(onGone)); }

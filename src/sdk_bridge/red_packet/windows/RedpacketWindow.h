@@ -12,9 +12,6 @@ namespace DaxNative::RedPacket {
 
 /// What the module's windows share. A closed one is kept, so that it still hears of a video that it asked for.
 class RedpacketWindow : public engine::Behaviour {
- public:
-  static void Describe(engine::Fields<RedpacketWindow>& fields);
-
  protected:
   /// Comes to the front and springs in.
   void PopIn();
@@ -25,9 +22,6 @@ class RedpacketWindow : public engine::Behaviour {
   static void Raise(std::string_view event);
   /// Writes the label at a path below `parent`.
   static void Write(engine::SceneObject& parent, std::string_view path, std::string text);
-
- private:
-  std::string openSound;
 };
 
 }  // namespace DaxNative::RedPacket

@@ -20,8 +20,7 @@ constexpr std::array kDayNames{"一", "二", "三", "四", "五", "六", "七"};
 }  // namespace
 
 void UIDailyBoard::Describe(Fields<UIDailyBoard>& fields) {
-  fields.Inherit<RedpacketWindow>()
-      .Add("layout", &UIDailyBoard::layout, "the parent of the seven days")
+  fields.Add("layout", &UIDailyBoard::layout, "the parent of the seven days")
       .Add("signButton", &UIDailyBoard::signButton)
       .Add("signAmountText", &UIDailyBoard::signAmountText)
       .Method("OnButtonDown", &UIDailyBoard::OnButtonDown);

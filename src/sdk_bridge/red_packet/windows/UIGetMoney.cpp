@@ -5,7 +5,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "foundation/sound/AudioManager.h"
 #include "reward/events/RBEvents.h"
 #include "sdk_bridge/ads/RPAdManagerWrapper.h"
 #include "sdk_bridge/red_packet/RedpacketManager.h"
@@ -32,15 +31,13 @@ constexpr float kRollTime = 1;
 }  // namespace
 
 void UIGetMoney::Describe(Fields<UIGetMoney>& fields) {
-  fields.Inherit<RedpacketWindow>()
-      .Add("GetMoney_Txt", &UIGetMoney::GetMoney_Txt)
+  fields.Add("GetMoney_Txt", &UIGetMoney::GetMoney_Txt)
       .Add("NowMoney_Txt", &UIGetMoney::NowMoney_Txt)
       .Add("TxMoney_Txt", &UIGetMoney::TxMoney_Txt)
       .Add("_uIImageFlyTo", &UIGetMoney::_uIImageFlyTo)
       .Add("TxView", &UIGetMoney::TxView, "the balance that the coins fly to")
       .Add("btnGrid", &UIGetMoney::btnGrid)
       .Add("TxMoney", &UIGetMoney::TxMoney)
-      .Add("flySound", &UIGetMoney::flySound)
       .Method("OnClickBtn", &UIGetMoney::OnClickBtn);
 }
 
@@ -73,17 +70,16 @@ void UIGetMoney::OnClickBtn() {
 
 Routine UIGetMoney::Collect() {
   _uIImageFlyTo->Emit(kCoinCount, 0);
-  AudioManager::Instance().Play(flySound);
   TxView->SetActive(true);
   co_await Seconds(kFlyTime);
 
   RedpacketManager::redpacketData().money = RPAdManagerWrapper::Instance().GetTotal();
   TxMoney->ScrollTo(RedpacketManager::redpacketData().money);
-  RedpacketManager::Instance().SaveData();
   co_await Seconds(kRollTime);
 
   RPAdManagerWrapper::Instance().CloseHbNativeAd();
   onWindowClose();
+  RedpacketManager::Instance().SaveData();  // after the close, which may have counted an opened packet or a quest
   Raise(RBSDKWrapper::RBEvents::OnWindowClose);
   PopOut();
 }

@@ -28,7 +28,6 @@ class UIGetMoney final : public RedpacketWindow {
   engine::Ref<engine::SceneObject> TxView;
   engine::Ref<engine::SceneObject> btnGrid;
   engine::Ref<UIRollNumber> TxMoney;
-  std::string flySound;
 
   engine::Callback<> onWindowClose;
   bool hasClick = false;

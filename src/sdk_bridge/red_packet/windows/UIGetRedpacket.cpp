@@ -1,5 +1,7 @@
 #include "sdk_bridge/red_packet/windows/UIGetRedpacket.h"
 
+#include <utility>
+
 #include "engine/ui/Text.h"
 #include "reward/events/RBEvents.h"
 #include "sdk_bridge/ads/RPAdManagerWrapper.h"
@@ -12,8 +14,7 @@ using namespace RBSDKWrapper;
 using Ads::RPAdManagerWrapper;
 
 void UIGetRedpacket::Describe(Fields<UIGetRedpacket>& fields) {
-  fields.Inherit<RedpacketWindow>()
-      .Add("Xobj", &UIGetRedpacket::Xobj)
+  fields.Add("Xobj", &UIGetRedpacket::Xobj)
       .Add("redpacketNameText", &UIGetRedpacket::redpacketNameText)
       .Add("videoHint", &UIGetRedpacket::videoHint, "shown unless the packet is free")
       .Add("showNativeAd", &UIGetRedpacket::showNativeAd)
@@ -24,6 +25,7 @@ void UIGetRedpacket::Describe(Fields<UIGetRedpacket>& fields) {
 void UIGetRedpacket::Init(Callback<bool> callback, const std::string& redPacketName, bool isFree) {
   onWindowClose = std::move(callback);
   isFreeOpen = isFree;
+  hasClick = false;
   RedpacketManager::Instance().IsRedpacketShow = true;
   Xobj->SetActive(false);
   _timer = kCloseButtonDelay;
@@ -39,7 +41,7 @@ void UIGetRedpacket::OnUpdate() {
 }
 
 bool UIGetRedpacket::AcceptPress() {
-  if (!RedpacketManager::Instance().IsRedpacketShow) return false;
+  if (std::exchange(hasClick, true)) return false;
   if (showNativeAd) RPAdManagerWrapper::Instance().CloseHbNativeAd();
   return true;
 }
@@ -77,6 +79,7 @@ void UIGetRedpacket::OnCollected() {
 
 void UIGetRedpacket::GiveUpRedpacket() {
   ++RedpacketManager::redpacketData().redpacketCount;
+  RedpacketManager::Instance().SaveData();
   Raise(RBEvents::ClickCloseHb);
 }
 

@@ -18,6 +18,7 @@ class UIGetRedpacket final : public RedpacketWindow {
   /// Gives the packet up without a word to the SDK.
   void AutoClose();
   void HideWindow();
+  /// Counts the packet as turned down, and keeps the count.
   void GiveUpRedpacket();
   void SetUITxWinodow(bool /*state*/) {}
 
@@ -25,7 +26,7 @@ class UIGetRedpacket final : public RedpacketWindow {
   static constexpr float kCloseButtonDelay = 3;
 
   void OnUpdate() override;
-  /// What both buttons begin with. False while the window is on its way out.
+  /// What both buttons begin with. Only the first press of an opening counts, whichever button it is.
   bool AcceptPress();
   void OnVideoMoneyClose(bool succeed);
   void OnCollected();
@@ -38,6 +39,7 @@ class UIGetRedpacket final : public RedpacketWindow {
   float _timer = kCloseButtonDelay;
   engine::Callback<bool> onWindowClose;
   bool isFreeOpen = false;
+  bool hasClick = false;
 };
 
 }  // namespace DaxNative::RedPacket

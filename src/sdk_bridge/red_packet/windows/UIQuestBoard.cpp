@@ -24,8 +24,7 @@ void PlayClick() { AudioManager::Instance().Play("click"); }
 }  // namespace
 
 void UIQuestBoard::Describe(Fields<UIQuestBoard>& fields) {
-  fields.Inherit<RedpacketWindow>()
-      .Add("layout", &UIQuestBoard::layout)
+  fields.Add("layout", &UIQuestBoard::layout)
       .Add("layoutCell", &UIQuestBoard::layoutCell)
       .Method("OnButtonDown", &UIQuestBoard::OnButtonDown)
       .Method("TestIII", &UIQuestBoard::TestIII);

@@ -29,8 +29,7 @@ void ShowTip(std::string_view tip) { DaxEvents::GlobalEvent::Dispatcher(RBEvents
 }  // namespace
 
 void UIWithdraw::Describe(Fields<UIWithdraw>& fields) {
-  fields.Inherit<RedpacketWindow>()
-      .Add("moneyLayout", &UIWithdraw::moneyLayout)
+  fields.Add("moneyLayout", &UIWithdraw::moneyLayout)
       .Add("userRuleToggle", &UIWithdraw::userRuleToggle)
       .Add("moneyText", &UIWithdraw::moneyText)
       .Add("idText", &UIWithdraw::idText)
