@@ -25,6 +25,22 @@ bool IsAnyDisplayNamed() {
   return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+/// What the environment names as the display, as `DISPLAY=":0"`; empty when it names none.
+std::string NamedDisplay() {
+  for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+    if (const char* value = std::getenv(variable)) return fmt::format("{}=\"{}\"", variable, value);
+  }
+  return {};
+}
+
+/// A display that the environment names and that did not answer is told as such, and not as a missing desktop.
+Error NoDisplay(const std::string& reason) {
+  const std::string named = NamedDisplay();
+  if (named.empty()) return Error(reason.empty() ? kNoDisplay : "cannot open a display: " + reason);
+  return Error(
+      fmt::format("cannot open a display: {} cannot be reached{}", named, reason.empty() ? "" : " (" + reason + ")"));
+}
+
 /// SDL falls back on these when it finds no display; a player would be left with a game that cannot be seen.
 bool FellBackOnUnseenDriver() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -61,10 +77,11 @@ GlWindow::Video::Video(bool needsDisplay) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
   }
+  if (!started && needsDisplay) throw NoDisplay(SDL_GetError());
   if (!started) throw Error(fmt::format("cannot open a display: {}", SDL_GetError()));
   if (needsDisplay && FellBackOnUnseenDriver()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw Error(kNoDisplay);
+    throw NoDisplay("");
   }
 }
 
