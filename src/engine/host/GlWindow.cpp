@@ -12,6 +12,8 @@
 extern "C" int dlclose(void*) { return 0; }
 // The desktop bus, which SDL opens, keeps a buffer for as long as the process lives.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+// A program that ends on a display that cannot be reached says one line, without the list of suppressions after it.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 namespace engine {
