@@ -36,12 +36,17 @@ void RegisterTypes(TypeRegistry& types) {
 }
 
 /// Reads every section now, so that a mistake ends the program at its start and not in the middle of a game.
-void CheckSettings() try {
-  URLConfig::I();
-  Single<Java>();
-  sandbox::SandboxSettings::Read();
-} catch (const Error& error) {
-  throw UsageError(error.what());
+void CheckSettings() {
+  const auto check = [](std::string section, const auto& read) {
+    try {
+      read();
+    } catch (const Error& error) {
+      throw SettingError(std::move(section), error.what());
+    }
+  };
+  check("build", [] { URLConfig::I(); });
+  check("java", [] { Single<Java>(); });
+  check("sandbox", [] { sandbox::SandboxSettings::Read(); });
 }
 
 }  // namespace
@@ -54,8 +59,13 @@ void Install() {
   sandbox::Install();
 }
 
-void Prepare(std::string_view scene) {
+void Check(std::string_view scene) {
   if (!LocateResource("scenes/" + std::string(scene) + ".xml")) throw UsageError("--scene: no scene " + Quoted(scene));
+  CheckSettings();
+}
+
+void Prepare(std::string_view scene) {
+  Check(scene);
   Install();
 }
 

@@ -2,9 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -24,10 +30,43 @@ constexpr int kSmallestSide = 240;
 constexpr int kLargestSide = 4096;
 constexpr int kUsageStatus = 2;
 
+/// Where saves live unless --profile says otherwise; empty when the environment names no home.
 fs::path DefaultProfile() {
-  const auto variable = [](const char* name) { return fs::path(std::getenv(name) ? std::getenv(name) : ""); };
-  const fs::path dataHome = variable("XDG_DATA_HOME");
-  return (dataHome.is_absolute() ? dataHome : variable("HOME") / ".local/share") / "zefaro";
+  const auto absolute = [](const char* name) {
+    fs::path value = std::getenv(name) ? std::getenv(name) : "";
+    return value.is_absolute() ? value : fs::path();
+  };
+  if (const fs::path dataHome = absolute("XDG_DATA_HOME"); !dataHome.empty()) return dataHome / "zefaro";
+  if (const fs::path home = absolute("HOME"); !home.empty()) return home / ".local/share/zefaro";
+  return {};
+}
+
+/// Refuses a profile that the game could neither make nor open. One that can only be read is taken, and the game then
+/// plays unsaved. Nothing is made here: the folder waits until the game starts on it.
+void CheckProfile(const fs::path& folder) {
+  const auto refuse = [&](std::string_view why) {
+    throw UsageError(fmt::format("--profile: {} {}", Quoted(folder.string()), why));
+  };
+  fs::path existing = fs::absolute(folder);
+  std::error_code error;
+  fs::file_status status = fs::status(existing, error);
+  const bool isThere = status.type() != fs::file_type::not_found;
+  while (status.type() == fs::file_type::not_found && existing.has_relative_path()) {
+    existing = existing.parent_path();
+    status = fs::status(existing, error);
+  }
+  if (error) refuse(fmt::format("cannot be made or opened: {}", error.message()));
+  const std::string_view failure = isThere ? "cannot be opened" : "cannot be made";
+  if (!fs::is_directory(status)) {
+    refuse(isThere ? "is not a folder" : fmt::format("cannot be made: {} is not a folder", Quoted(existing.string())));
+  }
+  if (isThere) {
+    const int descriptor = open(existing.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) refuse(fmt::format("{}: {}", failure, std::strerror(errno)));
+    close(descriptor);
+  } else if (faccessat(AT_FDCWD, existing.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    refuse(fmt::format("{}: {}", failure, std::strerror(errno)));
+  }
 }
 
 engine::ScreenInfo ParseScreen(const std::string& text) {
@@ -51,6 +90,8 @@ std::int64_t ParseLocalTime(const std::string& text) {
   return std::int64_t{std::mktime(&local)} * 1000;
 }
 
+fs::path ShippedSettings() { return engine::InstallDir() / "data/settings.json"; }
+
 std::string ReadSettingsFile(const fs::path& file) {
   std::ifstream stream{file};
   if (!stream || fs::is_directory(file)) throw UsageError(file.string() + ": cannot be read");
@@ -71,7 +112,7 @@ Json ParseSettings(std::string_view text, const std::string& source) {
 }  // namespace
 
 std::string SettingsWith(std::string_view overlay, const std::string& source) {
-  const fs::path shipped = engine::InstallDir() / "data/settings.json";
+  const fs::path shipped = ShippedSettings();
   Json settings = ParseSettings(ReadSettingsFile(shipped), shipped);
   const Json changes = ParseSettings(overlay, source);
   for (const auto& [section, value] : changes.items()) {
@@ -106,21 +147,41 @@ std::optional<Options> ParseOptions(Program program, int argc, const char* const
     throw UsageError(error.what());
   }
 
+  if (profile.empty() && parser.count("--profile") == 0) {
+    throw UsageError("neither XDG_DATA_HOME nor HOME names a folder for the saves: give one with --profile DIR");
+  }
   if (profile.empty()) throw UsageError("--profile: needs a folder");
-  config.profileDir = profile;
-  config.settings = settings ? SettingsWith(ReadSettingsFile(*settings), *settings) : SettingsWith("{}");
+  if (settings) {
+    const std::string text = ReadSettingsFile(*settings);
+    config.settings = SettingsWith(text, *settings);
+    options.settingsFile = *settings;
+    const Json overlay = ParseSettings(text, *settings);
+    for (const auto& [section, value] : overlay.items()) options.sectionsOfSettingsFile.push_back(section);
+  } else {
+    config.settings = SettingsWith("{}");
+  }
   if (screen) config.screen = ParseScreen(*screen);
   if (now) config.startUtcMillis = ParseLocalTime(*now);
   if (config.isScripted && !now) config.startUtcMillis = engine::Clock{std::nullopt}.utcMillis();
+  CheckProfile(profile);
+  config.profileDir = profile;
   return options;
 }
 
 int RunProgram(Program program, int argc, const char* const* argv, const std::function<void(const Options&)>& play) {
+  const std::string name = fs::path(argv[0]).filename();
+  std::optional<Options> options;
   try {
-    if (const std::optional<Options> options = ParseOptions(program, argc, argv)) play(*options);
+    options = ParseOptions(program, argc, argv);
+    if (options) play(*options);
     return EXIT_SUCCESS;
+  } catch (const SettingError& error) {
+    const bool isInFile = options && std::ranges::count(options->sectionsOfSettingsFile, error.section) > 0;
+    const fs::path file = isInFile ? fs::path(options->settingsFile) : ShippedSettings();
+    fmt::print(stderr, "{}: {}: {}\n", name, file.string(), error.what());
+    return kUsageStatus;
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n", fs::path(argv[0]).filename().string(), error.what());
+    fmt::print(stderr, "{}: {}\n", name, error.what());
     return dynamic_cast<const UsageError*>(&error) ? kUsageStatus : EXIT_FAILURE;
   }
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Error.h"
 #include "engine/core/Runtime.h"
@@ -16,10 +17,21 @@ class UsageError : public engine::Error {
   using Error::Error;
 };
 
+/// A setting that the game cannot use, found once the settings are read. The programs name the file that it is in.
+class SettingError : public UsageError {
+ public:
+  SettingError(std::string section, const std::string& what) : UsageError(what), section(std::move(section)) {}
+
+  std::string section;
+};
+
 /// What the command line asks for.
 struct Options {
   engine::RuntimeConfig config;
   std::string scene = "Loading";
+  /// The file of --settings, and the sections of the settings that it sets.
+  std::string settingsFile;
+  std::vector<std::string> sectionsOfSettingsFile;
 };
 
 /// A scripted program also takes --now, and without --seed always plays the same game.
@@ -31,7 +43,8 @@ std::optional<Options> ParseOptions(Program program, int argc, const char* const
 /// The settings in data/ with a JSON object laid over them. `source` names it in a message. Throws UsageError.
 std::string SettingsWith(std::string_view overlay, const std::string& source = "settings");
 
-/// The body of a `main`: parses the options, plays, and turns a failure into one line and an exit status.
+/// The body of a `main`: parses the options, plays, and turns a failure into one line and an exit status. A
+/// SettingError is told with the file that holds its section.
 int RunProgram(Program program, int argc, const char* const* argv, const std::function<void(const Options&)>& play);
 
 }  // namespace app

@@ -30,7 +30,7 @@ struct SandboxSettings {
   bool videoFails = false;
   bool withdrawFails = false;
 
-  /// Throws engine::Error for a wrong value or an unknown key.
+  /// Throws engine::Error for a wrong value or an unknown key, and for a negative count or a video of over an hour.
   static SandboxSettings Read();
   static void Describe(engine::Fields<SandboxSettings>& fields);
 };

@@ -1,16 +1,40 @@
 #include "app/Options.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
+#include "app/Environment.h"
+#include "app/Launch.h"
 #include "engine/core/Json.h"
+#include "support/DiskTroubles.h"
 #include "support/EngineTest.h"
 
 namespace app {
 namespace {
 
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
 Options Parse(std::vector<const char*> arguments, Program program = Program::Scripted) {
   arguments.insert(arguments.begin(), "zefaro");
   return ParseOptions(program, static_cast<int>(arguments.size()), arguments.data()).value();
+}
+
+/// What a program said on standard error, and its exit status.
+struct Outcome {
+  int status = 0;
+  std::string said;
+};
+
+/// Runs `play` as the body of zefaro-drive with these options.
+Outcome RunDriver(std::vector<const char*> arguments, const std::function<void(const Options&)>& play) {
+  arguments.insert(arguments.begin(), "zefaro-drive");
+  testing::internal::CaptureStderr();
+  const int status = RunProgram(Program::Scripted, static_cast<int>(arguments.size()), arguments.data(), play);
+  return {status, testing::internal::GetCapturedStderr()};
 }
 
 TEST(CommandLine, SetsTheScreenSeedAndLocalTime) {
@@ -41,6 +65,93 @@ TEST(CommandLine, AMistakeIsOneLineThatSaysWhatAndWhere) {
     EXPECT_THAT([&] { Parse(mistake.first); }, testing::ThrowsMessage<UsageError>(AllOf(
                                                    testing::HasSubstr(mistake.second), Not(testing::HasSubstr("\n")))));
   }
+}
+
+TEST(CommandLine, AProfileThatCanBeNeitherMadeNorOpenedIsRefusedAndNothingIsMade) {
+  const TempDir folder;
+  const fs::path file = folder.path() / "file", locked = folder.path() / "locked";
+  std::ofstream(file) << "saves";
+  fs::create_directories(locked / "inner");
+  const Denial denial(locked, fs::perms::all);  // locked can only be read, and inner not even that
+
+  const std::pair<fs::path, std::string> cases[] = {
+      {file, "is not a folder"},
+      {file / "zefaro", "cannot be made"},
+      {locked / "inner", "cannot be opened"},
+      {locked / "inner" / "zefaro", "cannot be"},
+      {locked / "zefaro", "cannot be made"},
+      {folder.path() / "new" / "zefaro", ""},
+      {locked, ""},  // the game plays unsaved on it
+  };
+  for (const auto& [profile, refusal] : cases) {
+    SCOPED_TRACE(profile);
+    const auto parse = [&] { return Parse({"--profile", profile.c_str()}); };
+    if (refusal.empty()) {
+      EXPECT_EQ(parse().config.profileDir, profile);
+    } else {
+      EXPECT_THAT(parse, testing::ThrowsMessage<UsageError>(
+                             AllOf(HasSubstr("--profile"), HasSubstr(profile.string()), HasSubstr(refusal))));
+    }
+  }
+  EXPECT_FALSE(fs::exists(folder.path() / "new"));
+}
+
+TEST(CommandLine, TheDefaultProfileNeedsAnAbsoluteHomeAndOtherwiseAsksForOne) {
+  const TempDir folder;
+  const std::string home = folder.path() / "home", data = folder.path() / "data";
+  const std::pair<Environment::Variables, std::optional<fs::path>> cases[] = {
+      {{{"XDG_DATA_HOME", data}, {"HOME", home}}, fs::path(data) / "zefaro"},
+      {{{"XDG_DATA_HOME", "data"}, {"HOME", home}}, fs::path(home) / ".local/share/zefaro"},
+      {{{"XDG_DATA_HOME", std::nullopt}, {"HOME", home}}, fs::path(home) / ".local/share/zefaro"},
+      {{{"XDG_DATA_HOME", std::nullopt}, {"HOME", std::nullopt}}, std::nullopt},
+      {{{"XDG_DATA_HOME", "data"}, {"HOME", "home"}}, std::nullopt},
+  };
+  for (const auto& [variables, profile] : cases) {
+    const Environment environment{variables};
+    if (profile) {
+      EXPECT_EQ(Parse({}).config.profileDir, *profile);
+    } else {
+      EXPECT_THAT([] { Parse({}); }, testing::ThrowsMessage<UsageError>(HasSubstr("give one with --profile")));
+      EXPECT_EQ(Parse({"--profile", home.c_str()}).config.profileDir, home);
+    }
+  }
+}
+
+TEST(CommandLine, AWrongSettingIsToldWithItsFileAndKeyBeforeTheProfileIsMade) {
+  const TempDir folder;
+  const std::string file = folder.path() / "mine.json", profile = folder.path() / "profile";
+  const auto check = [](const Options& options) {
+    engine::Runtime runtime{options.config};
+    Check(options.scene);
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"sandbox": {"videoSeconds": "long"}})", "sandbox.videoSeconds"},
+      {R"({"sandbox": {"videoSeconds": -1}})", "sandbox.videoSeconds"},
+      {R"({"sandbox": {"videoSeconds": 86400}})", "sandbox.videoSeconds"},
+      {R"({"sandbox": {"frozenTime": -3}})", "sandbox.frozenTime"},
+      {R"({"sandbox": {"dailyVideoCap": -1}})", "sandbox.dailyVideoCap"},
+      {R"({"sandbox": {"levelsPerRedBag": -1}})", "sandbox.levelsPerRedBag"},
+      {R"({"sandbox": {"barriersPerLevel": -2}})", "sandbox.barriersPerLevel"},
+      {R"({"sandbox": {"combosPerRedBag": -1}})", "sandbox.combosPerRedBag"},
+      {R"({"sandbox": {"gamesBeforeRewardVideos": -5}})", "sandbox.gamesBeforeRewardVideos"},
+      {R"({"build": {"isDebug": "yes"}})", "build.isDebug"},
+      {R"({"java": {"hostPlatform": "Android"}})", "java.hostPlatform"},
+      {R"({"sandbox": {"videoSeconds": 0, "frozenTime": 0, "dailyVideoCap": 0, "barriersPerLevel": 0}})", ""},
+  };
+  for (const auto& [settings, key] : cases) {
+    SCOPED_TRACE(settings);
+    std::ofstream(file) << settings;
+    const Outcome outcome = RunDriver({"--settings", file.c_str(), "--profile", profile.c_str()}, check);
+    if (key.empty()) {
+      EXPECT_EQ(outcome.status, 0);
+      EXPECT_EQ(outcome.said, "");
+    } else {
+      EXPECT_EQ(outcome.status, 2);
+      EXPECT_THAT(outcome.said, AllOf(testing::StartsWith("zefaro-drive: " + file + ": "), HasSubstr(key)));
+      EXPECT_EQ(std::ranges::count(outcome.said, '\n'), 1);
+    }
+  }
+  EXPECT_FALSE(fs::exists(profile));
 }
 
 }  // namespace

@@ -125,6 +125,18 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
   ExpectOneLineOfError("Nowhere");
   EXPECT_EQ(Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 $bin/zefaro --profile p"), 1);
   ExpectOneLineOfError("display");
+  // A display that nobody serves, and the profile untouched.
+  int silent = 4000;
+  while (std::filesystem::exists(fmt::format("/tmp/.X11-unix/X{}", silent)) ||
+         std::filesystem::exists(fmt::format("/tmp/.X{}-lock", silent))) {
+    ++silent;
+  }
+  EXPECT_EQ(
+      Shell(fmt::format("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:{} timeout 20 $bin/zefaro --profile unseen",
+                        silent)),
+      1);
+  ExpectOneLineOfError(fmt::format("DISPLAY=\":{}\" cannot be reached", silent));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "unseen"));
 
   const engine::Preferences firstGame{folder.path() / "p"};
   EXPECT_EQ(Shell("$bin/zefaro-drive --profile p"), 1);

@@ -281,7 +281,7 @@ TEST_F(Sandbox, APushThatDoesNotFitIsRefused) {
 
 TEST_F(Sandbox, TheLabelOutlastsScenesAndANoteFades) {
   Single<World>().DestroyScene();
-  EXPECT_THAT(Find("Sandbox/simulationLabel").Get<Text>()->text(), HasSubstr("不会支付"));
+  EXPECT_THAT(Find("Sandbox/footer/simulationLabel").Get<Text>()->text(), HasSubstr("不会支付"));
   Sdk().ShowCardAd(RedpacketCardAdType::Other);
   EXPECT_THAT(Find("Sandbox/note/label").Get<Text>()->text(), HasSubstr("广告"));
   Wait(2);

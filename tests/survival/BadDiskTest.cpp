@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/reflect/Enum.h"
@@ -18,6 +19,7 @@ using testing::ContainsRegex;
 using testing::Each;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::UnorderedElementsAre;
 namespace fs = std::filesystem;
 
@@ -78,7 +80,33 @@ class BadDisk : public SurvivalTest {
     std::ofstream(file) << bytes;
   }
 
+  /// The line beside the simulation label.
+  static bool IsSaveTroubleShown() { return Single<World>().Find("Sandbox/footer/saveTrouble") != nullptr; }
+
+  /// Ends the game, and gives what it said on standard error as it ended.
+  std::string EndAndListen() {
+    testing::internal::CaptureStderr();
+    runtime.reset();
+    return testing::internal::GetCapturedStderr();
+  }
+
   Progress earned;
+};
+
+enum class Trouble { FullDisk, ReadOnly };
+
+/// A full disk or a read-only profile, while it lasts.
+class DiskTrouble {
+ public:
+  DiskTrouble(Trouble trouble, const fs::path& profile) {
+    // Room for what the test itself writes, and none for a page of the stores.
+    if (trouble == Trouble::FullDisk) fullDisk.emplace(1024);
+    if (trouble == Trouble::ReadOnly) denial.emplace(profile, fs::perms{0222});
+  }
+
+ private:
+  std::optional<FullDisk> fullDisk;
+  std::optional<Denial> denial;
 };
 
 TEST_F(BadDisk, AGameThatStartsOnAFullDiskCatchesUpOnceThereIsRoom) {
@@ -145,6 +173,47 @@ TEST_F(BadDisk, NoDamageToOneFileLosesAnything) {
     }
   }
   bot.ReachBoard();
+}
+
+TEST_F(BadDisk, WhileTheProfileCannotBeWrittenALineOnScreenSaysSo) {
+  EXPECT_FALSE(IsSaveTroubleShown());
+  for (const Trouble trouble : {Trouble::FullDisk, Trouble::ReadOnly}) {
+    SCOPED_TRACE(EnumName(trouble));
+    runtime.reset();
+    {
+      const DiskTrouble disk(trouble, config.profileDir);
+      Start();
+      bot.ReachBoard();
+      Earn();
+      EXPECT_TRUE(IsSaveTroubleShown());
+      EXPECT_EQ(TextOf("Sandbox/saveTrouble"), "进度暂时无法保存");
+      Wait(2);
+      EXPECT_TRUE(IsSaveTroubleShown()) << "the retries failed too";
+    }
+    Wait(1.1f);
+    EXPECT_FALSE(IsSaveTroubleShown());
+  }
+}
+
+TEST_F(BadDisk, WhatCannotBeKeptAtTheEndIsNamedOnStandardError) {
+  for (const Trouble trouble : {Trouble::FullDisk, Trouble::ReadOnly}) {
+    SCOPED_TRACE(EnumName(trouble));
+    runtime.reset();
+    {
+      const DiskTrouble disk(trouble, config.profileDir);
+      Start();
+      bot.ReachBoard();
+      Earn();
+      const std::string said = EndAndListen();
+      EXPECT_THAT(said, ContainsRegex("notice: The latest changes to .*GAMEDataSave.* are lost"));
+      EXPECT_THAT(said, HasSubstr((config.profileDir / "preferences.db").string()));
+    }
+    Start();
+    EXPECT_EQ(Progress::Now(), earned) << "the level passed was kept after all";
+  }
+  bot.ReachBoard();
+  Earn();
+  EXPECT_THAT(EndAndListen(), Not(HasSubstr("lost")));
 }
 
 }  // namespace

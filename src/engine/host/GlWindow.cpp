@@ -12,6 +12,8 @@
 extern "C" int dlclose(void*) { return 0; }
 // The desktop bus, which SDL opens, keeps a buffer for as long as the process lives.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+// A program that ends on a display that cannot be reached says one line, without the list of suppressions after it.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 namespace engine {
@@ -23,6 +25,22 @@ constexpr char kNoDisplay[] = "cannot open a display: the game needs an X11 or W
 /// Asked before SDL goes looking, because the libraries that it tries complain on their own.
 bool IsAnyDisplayNamed() {
   return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+/// What the environment names as the display, as `DISPLAY=":0"`; empty when it names none.
+std::string NamedDisplay() {
+  for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+    if (const char* value = std::getenv(variable)) return fmt::format("{}=\"{}\"", variable, value);
+  }
+  return {};
+}
+
+/// A display that the environment names and that did not answer is told as such, and not as a missing desktop.
+Error NoDisplay(const std::string& reason) {
+  const std::string named = NamedDisplay();
+  if (named.empty()) return Error(reason.empty() ? kNoDisplay : "cannot open a display: " + reason);
+  return Error(
+      fmt::format("cannot open a display: {} cannot be reached{}", named, reason.empty() ? "" : " (" + reason + ")"));
 }
 
 /// SDL falls back on these when it finds no display; a player would be left with a game that cannot be seen.
@@ -61,10 +79,11 @@ GlWindow::Video::Video(bool needsDisplay) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
   }
+  if (!started && needsDisplay) throw NoDisplay(SDL_GetError());
   if (!started) throw Error(fmt::format("cannot open a display: {}", SDL_GetError()));
   if (needsDisplay && FellBackOnUnseenDriver()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw Error(kNoDisplay);
+    throw NoDisplay("");
   }
 }
 

@@ -49,8 +49,9 @@ void Platform::setClipboard(std::string text) {
 
 bool Platform::OpenPage(std::string_view address) {
   const std::optional<std::string> url = Resolve(address);
-  if (!url || (device.openUrl && !device.openUrl(*url))) {
-    LogNotice(fmt::format("cannot open the page \"{}\"", address));
+  const std::string failure = url && device.openUrl ? device.openUrl(*url) : "";
+  if (!url || !failure.empty()) {
+    LogNotice(fmt::format("cannot open the page \"{}\"{}", address, failure.empty() ? "" : ": " + failure));
     return false;
   }
   mOpenedPages.push_back(*url);

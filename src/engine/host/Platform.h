@@ -14,7 +14,8 @@ class Platform {
   /// How a window carries the requests out.
   struct Device {
     std::function<void(const std::string& text)> setClipboard;
-    std::function<bool(const std::string& url)> openUrl;
+    /// Empty when the page went to a browser; otherwise why it did not.
+    std::function<std::string(const std::string& url)> openUrl;
     std::function<void(bool keepAwake)> setKeepAwake;
   };
 
@@ -25,7 +26,7 @@ class Platform {
   void setClipboard(std::string text);
 
   /// Shows a page in the browser: an http or https address, or an .html file by its path within the data folder.
-  /// Anything else is refused with a line in the log. Returns whether it was opened.
+  /// Anything else, and a page that no browser took, is refused with a line in the log. Returns whether it was opened.
   bool OpenPage(std::string_view address);
   /// The addresses opened so far; a shipped page as a file address.
   const std::vector<std::string>& openedPages() const { return mOpenedPages; }

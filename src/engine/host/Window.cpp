@@ -2,7 +2,13 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
 #include <thread>
 
 #include "engine/core/Runtime.h"
@@ -20,9 +26,24 @@ namespace {
 using Stopwatch = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
+/// Whether the system would find a program of that name to start, as a shell does.
+bool IsOnPath(std::string_view program) {
+  const char* variable = std::getenv("PATH");
+  const std::string_view path = variable ? variable : "/bin:/usr/bin";
+  for (std::size_t start = 0; start <= path.size();) {
+    const std::size_t end = std::min(path.find(':', start), path.size());
+    const std::string_view folder = path.substr(start, end - start);
+    const std::filesystem::path file = std::filesystem::path(folder.empty() ? "." : folder) / program;
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(file, ignored) && access(file.c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 Platform::Device DesktopDevice() {
   return {.setClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
-          .openUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; },
+          .openUrl = OpenInBrowser,
           .setKeepAwake = [](bool keepAwake) { keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }};
 }
 
@@ -100,6 +121,12 @@ class GameWindow {
 };
 
 }  // namespace
+
+std::string OpenInBrowser(const std::string& url) {
+  // SDL starts xdg-open in a process of its own, and cannot tell whether that process found it.
+  if (!IsOnPath("xdg-open")) return "no browser can be started, as xdg-open is not installed";
+  return SDL_OpenURL(url.c_str()) == 0 ? "" : SDL_GetError();
+}
 
 void RunInWindow(Runtime& runtime, const std::function<void()>& onOpen, const std::string& title) {
   GameWindow window{runtime, title};

@@ -11,4 +11,8 @@ class Runtime;
 /// Throws, with one clear line, when there is no display or no OpenGL ES 3.
 void RunInWindow(Runtime& runtime, const std::function<void()>& onOpen = {}, const std::string& title = "Zefaro");
 
+/// Hands an address to the desktop's browser, as a window does for `Platform::OpenPage`. Empty when it went; otherwise
+/// why it did not, as when there is no xdg-open to start one.
+std::string OpenInBrowser(const std::string& url);
+
 }  // namespace engine

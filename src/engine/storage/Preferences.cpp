@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <optional>
 #include <set>
 
@@ -77,7 +78,7 @@ class Preferences::Store {
     }
     changedKeys.clear();
     framesUntilRetry = 0;
-    if (std::exchange(isFailing, false)) LogNotice("Saving works again.");
+    if (std::exchange(failing, false)) LogNotice("Saving works again.");
     return true;
   }
 
@@ -87,6 +88,13 @@ class Preferences::Store {
   }
 
   void MarkChanged(std::string_view key) { changedKeys.emplace(key); }
+  bool isFailing() const { return failing; }
+
+  /// Straight to standard error: the game is ending, and the log with it.
+  void ReportLoss() const {
+    fmt::print(stderr, "notice: The latest changes to {} are lost, as {} cannot be written.\n",
+               fmt::join(changedKeys, ", "), file.string());
+  }
 
  private:
   Database& Connect() {
@@ -109,7 +117,7 @@ class Preferences::Store {
 
   void ReportFailure(const DatabaseError& error) {
     framesUntilRetry = kFramesBetweenRetries;
-    if (std::exchange(isFailing, true)) return;
+    if (std::exchange(failing, true)) return;
     LogNotice(fmt::format("Cannot save to {} ({}). The game goes on unsaved for now.", file.string(), error.what()));
   }
 
@@ -118,7 +126,7 @@ class Preferences::Store {
   std::optional<Database> database;
   std::set<std::string> changedKeys;
   int framesUntilRetry = 0;
-  bool isFailing = false;
+  bool failing = false;
   bool isUnread = false;
 };
 
@@ -130,7 +138,9 @@ Preferences::Preferences(const std::filesystem::path& profile) {
   mEntries = store->Load();
 }
 
-Preferences::~Preferences() { Save(); }
+Preferences::~Preferences() {
+  if (!Save()) store->ReportLoss();
+}
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
   const int* value = Find<int>(mEntries, key);
@@ -169,5 +179,7 @@ bool Preferences::Save() { return !store || store->Save(mEntries); }
 void Preferences::EndFrame() {
   if (store) store->EndFrame(mEntries);
 }
+
+bool Preferences::isSaveFailing() const { return store && store->isFailing(); }
 
 }  // namespace engine

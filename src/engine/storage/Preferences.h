@@ -19,6 +19,7 @@ class Preferences {
   /// The store in the folder `profile`, or one in memory when the path is empty. Throws `ProfileInUse` when another
   /// game has the folder. Any other trouble is logged, and the game goes on.
   explicit Preferences(const std::filesystem::path& profile);
+  /// Makes a last try to write the changes. Those that it cannot write are named on standard error, as lost.
   ~Preferences();
 
   int GetInt(std::string_view key, int fallback = 0) const;
@@ -41,6 +42,8 @@ class Preferences {
   bool Save();
   /// Writes the changes of this frame, if there are any. After a failure it tries again about once a second.
   void EndFrame();
+  /// Whether the profile could not be written, so that changes may wait; false again once a write succeeds.
+  bool isSaveFailing() const;
 
  private:
   class Store;

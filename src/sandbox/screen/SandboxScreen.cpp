@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/storage/Preferences.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,7 @@ void SandboxScreen::Describe(Fields<SandboxScreen>& fields) {
       .Add("notePrefix", &SandboxScreen::notePrefix)
       .Add("noteSeconds", &SandboxScreen::noteSeconds)
       .Add("noteFadeSeconds", &SandboxScreen::noteFadeSeconds)
+      .Add("saveTrouble", &SandboxScreen::saveTrouble)
       .Method("LeaveVideo", &SandboxScreen::LeaveVideo);
 }
 
@@ -51,6 +53,9 @@ void SandboxScreen::OnUpdate() {
     noteTimeLeft -= passed;
     note->setAlpha(Clamp01(noteTimeLeft / noteFadeSeconds));
     note->object().SetActive(noteTimeLeft > 0);
+  }
+  if (const bool isFailing = Prefs().isSaveFailing(); saveTrouble->activeSelf() != isFailing) {
+    saveTrouble->SetActive(isFailing);
   }
 }
 

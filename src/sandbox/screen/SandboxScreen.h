@@ -14,7 +14,8 @@ class Text;
 namespace sandbox {
 
 /// What the sandbox shows over the game: a card in place of each video, a brief note in place of other ads and pages,
-/// and the label that says it is all a simulation. It runs on real time, whatever the game's time scale.
+/// the label that says it is all a simulation, and beside it a line while the profile cannot be written. It runs on
+/// real time, whatever the game's time scale.
 class SandboxScreen final : public engine::Behaviour {
  public:
   static void Describe(engine::Fields<SandboxScreen>& fields);
@@ -42,6 +43,7 @@ class SandboxScreen final : public engine::Behaviour {
   std::string notePrefix;
   float noteSeconds = 1.6f;
   float noteFadeSeconds = 0.3f;
+  engine::Ref<engine::SceneObject> saveTrouble;
 
   float videoLength = 0;
   float videoPlayed = 0;

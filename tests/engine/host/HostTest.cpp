@@ -18,7 +18,7 @@ TEST_F(Host, OnlyWebAddressesAndShippedPagesAreOpened) {
   WriteResource("pages/run.sh", "");
   std::vector<std::string> opened;
   Platform& platform = Single<Platform>();
-  platform.Connect({.openUrl = [&](const std::string& url) { return opened.push_back(url), true; }});
+  platform.Connect({.openUrl = [&](const std::string& url) { return opened.push_back(url), std::string(); }});
 
   for (const char* refused : {"", "file:///etc/passwd", "javascript:alert(1)", "--help", "http://a b", "pages/run.sh",
                               "pages/missing.html", "pages/../../our terms.html"}) {
