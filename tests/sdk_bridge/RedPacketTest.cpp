@@ -199,7 +199,7 @@ TEST_F(RedPacket, TheWindowsMakeNoSoundButTheQuestBoardsClick) {
   Module().ShowWithdraw();
   Wait(kPopTime);
   PressAndWait("UIWithdraw/btnClose");
-  EXPECT_THAT(Single<Mixer>().TakePlayed(), Each(Eq("click")));
+  EXPECT_THAT(Single<Mixer>().TakePlayed(), IsEmpty());
 
   ShowQuests();
   PressAndWait(QuestPart(0, "Button"));
