@@ -43,8 +43,7 @@ void UISignFRBServer::OnEnable() {
 void UISignFRBServer::OnDisable() { RBEventManager::RemoveTarget(*this); }
 
 void UISignFRBServer::Open(Callback<> callback) {
-  // Whoever waits for an earlier opening must still hear of the closing.
-  if (callback) std::exchange(onClosed, std::move(callback))();
+  onClosed = std::move(callback);
   object().SetAsLastSibling();
   object().Get<UIPopAnimate>()->PopStart();
 
