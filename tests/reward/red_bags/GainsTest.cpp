@@ -86,6 +86,18 @@ TEST_F(Gains, AShowingStartsAfreshWithOnlyThePartThatWasPaid) {
   EXPECT_EQ(TextOf("trsFGain/amount"), Yuan(sandbox::ReadLedger().redPacketNumber - before));
 }
 
+TEST_F(Gains, APayoutDuringThePopOutIsShownOnItsOwn) {
+  Start();
+  Pay(3000, 2999);
+  EXPECT_EQ(TextOf("trsGain/amount"), "0.30元");
+  Press("btnGain");
+  Pay(100, 2999);
+  ASSERT_TRUE(IsOpen<UIRBGainRedBag>());
+  EXPECT_EQ(TextOf("trsGain/amount"), "0.01元");
+  PressAndWait("btnGain");
+  EXPECT_FALSE(IsOpen<UIRBGainRedBag>());
+}
+
 TEST_F(Gains, TheFirstWithdrawalIsCelebratedOnce) {
   Start();
   Pay(7, 2999);
