@@ -24,6 +24,7 @@ void FlyCoinsToBalance(const Component& window, float lift, const Sprite* coin, 
   const RBCtrl& controller = *RBCtrl::I();
   const bool isReal = balance == E_FlyItemTag::RB;
   SceneObject* target = isReal ? controller.trsRBRoot_WithdrawLayer : controller.trsFRBRoot_WithdrawLayer;
+  // The withdraw window holds only the balances that were on when it first came up.
   if (!target || !UIManager::Instance()->IsWindowOpen<UIRBWithdrawCash>()) {
     target = isReal ? controller.trsRedBagRoot : controller.trsFRedBagRoot;
   }

@@ -35,8 +35,7 @@ void UIFRBSupriceGain::Describe(Fields<UIFRBSupriceGain>& fields) {
 }
 
 void UIFRBSupriceGain::Open(int rewardValue, Callback<> callback) {
-  // Whoever waits for an earlier opening must still hear of the closing.
-  if (callback) std::exchange(onTaken, std::move(callback))();
+  onTaken = std::move(callback);
   rbGainTip->ForceSetValue(0);
   rnGain->ForceSetValue(0);
   rbGainTip->ScrollTo(kPlayersBeaten);

@@ -51,8 +51,7 @@ void trsExtraBtn::OnUpdate() {
   mCheckInterval -= Time().delta();
   if (mCheckInterval <= 0) {
     mCheckInterval = kCheckInterval;
-    // Spending a chance raises no event, so the count is compared.
-    if (std::ssize(FRBDataManager::I().extraWithdrawChanceList()) != mGainTimes) Refresh();
+    if (!FRBDataManager::I().extraWithdrawChanceList().empty()) Refresh();
   }
   if (mGainTimes == 0 && isDirty && mAor->normalizedTime() >= mProgress) {
     isDirty = false;

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Strings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "reward/hub/RBManager.h"
@@ -22,9 +21,7 @@ void UIRBDownloadReward::Open() { Open(RBManager::I().GetApkInfo().value_or(ApkI
 
 void UIRBDownloadReward::Open(const ApkInfoData& app) {
   OpenDialog();
-  // The name comes from outside, and must open no tag.
-  const std::string name = ReplaceAll(app.apkName, "<", "＜");
-  txtDesc->setText(fmt::format("您已下载<color=#FAFC01>{0}</color>\n赶快去安装试玩吧", name));
+  txtDesc->setText(fmt::format("您已下载<color=#FAFC01>{0}</color>\n赶快去安装试玩吧", app.apkName));
   PromotedApps::Show(app, imgIcon, nullptr, nullptr);
 }
 

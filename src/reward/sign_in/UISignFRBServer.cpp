@@ -45,8 +45,7 @@ void UISignFRBServer::OnDisable() {
 }
 
 void UISignFRBServer::Open(Callback<> callback) {
-  // Whoever waits for an earlier opening must still hear of the closing.
-  if (callback) std::exchange(onClosed, std::move(callback))();
+  onClosed = std::move(callback);
   object().SetAsLastSibling();
   object().Get<UIPopAnimate>()->PopStart();
 

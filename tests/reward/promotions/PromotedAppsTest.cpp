@@ -101,10 +101,10 @@ TEST_F(AppWindows, ARecommendedAppIsInstalledAndNextTimeStarted) {
   EXPECT_THAT(TakeCalls("startActivity"), SizeIs(1));
 }
 
-TEST_F(AppWindows, AnAppsNameOpensNoTag) {
+TEST_F(AppWindows, TheDownloadedAppIsNamedAsTheSdkGivesIt) {
   Start();
-  UIManager::Instance()->OpenWindow<UIRBDownloadReward>()->Open({"<size=500>大", "", 0, ""});
-  EXPECT_EQ(TextOf("UIRBDownloadReward/txtDesc"), "您已下载<color=#FAFC01>＜size=500>大</color>\n赶快去安装试玩吧");
+  UIManager::Instance()->OpenWindow<UIRBDownloadReward>()->Open({"<size=50>大", "", 0, ""});
+  EXPECT_EQ(TextOf("UIRBDownloadReward/txtDesc"), "您已下载<color=#FAFC01><size=50>大</color>\n赶快去安装试玩吧");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "reward/celebrations/UIRBSavingPot.h"
 #include "reward/celebrations/UIUserLvUp.h"
 #include "reward/controllers/FRBCtrl.h"
+#include "reward/economy/FRBDataManager.h"
 #include "reward/economy/FRBManager.h"
 #include "reward/economy/FRBManagerServer.h"
 #include "reward/events/RBEventManager.h"
@@ -83,6 +84,18 @@ TEST_F(Gains, AShowingStartsAfreshWithOnlyThePartThatWasPaid) {
   Watch(VideoKind::kRedPacket);
   EXPECT_FALSE(Seen("trsGain"));
   EXPECT_EQ(TextOf("trsFGain/amount"), Yuan(sandbox::ReadLedger().redPacketNumber - before));
+}
+
+TEST_F(Gains, APayoutDuringThePopOutIsShownOnItsOwn) {
+  Start();
+  Pay(3000, 2999);
+  EXPECT_EQ(TextOf("trsGain/amount"), "0.30元");
+  Press("btnGain");
+  Pay(100, 2999);
+  ASSERT_TRUE(IsOpen<UIRBGainRedBag>());
+  EXPECT_EQ(TextOf("trsGain/amount"), "0.01元");
+  PressAndWait("btnGain");
+  EXPECT_FALSE(IsOpen<UIRBGainRedBag>());
 }
 
 TEST_F(Gains, TheFirstWithdrawalIsCelebratedOnce) {
@@ -222,6 +235,51 @@ TEST_F(Gains, OnlyTheTurntablesPrizeFliesIntoTheOpenWithdrawWindow) {
     EXPECT_EQ(target, isToWithdrawWindow ? withdrawWindow : hud);
     Wait(kFlightTime);
   }
+}
+
+TEST_F(Gains, CoinsForABalanceThatTheOpenWithdrawWindowLacksFlyToTheHud) {
+  Start();
+  Hub().isOpen = false;  // the SDK's switch, when the withdraw window first comes up
+  UIManager::Instance()->OpenWindow<UIRBWithdrawCash>()->Open(false);
+  Wait(kPopTime);
+  ASSERT_FALSE(Controller().trsRBRoot_WithdrawLayer);
+  Hub().isOpen = true;  // and back on before the next video
+  Watch(VideoKind::kHybrid);
+
+  Press("UIRBGainRedBag/btnGain");
+  std::multiset<std::pair<float, float>> targets;
+  for (const SceneObject* emitter : Controller().trsEffectRoot->children()) {
+    const Vec3 target = emitter->Get<FlyEmitter>()->targetPosition;
+    targets.emplace(target.x, target.y);
+  }
+  const auto placeOf = [](const SceneObject& icon) {
+    const Vec3 place = icon.transform().position();
+    return std::pair{place.x, place.y};
+  };
+  EXPECT_THAT(targets, UnorderedElementsAre(placeOf(*Controller().trsRedBagRoot),
+                                            placeOf(*Controller().trsFRBRoot_WithdrawLayer)));
+  Wait(kFlightTime);
+  EXPECT_TRUE(IsOpen<UIRBWithdrawCash>());
+}
+
+TEST_F(Gains, TheLotteryButtonRecountsItsChancesEverySecondAndLearnsOfTheLastOneGoneWhenTold) {
+  Start();
+  FRBDataManager& record = FRBDataManager::I();
+  const std::int64_t end = Time().utcMillis() + 600'000;
+  record.AddExtraWithdrawChance(end);
+  record.AddExtraWithdrawChance(end + 1);
+  EXPECT_EQ(TextOf("trsExtraBtn/badge/label"), "2");
+
+  record.RemoveExtraWithdrawChance(end + 1);
+  Wait(1.1f);
+  EXPECT_EQ(TextOf("trsExtraBtn/badge/label"), "1");
+
+  record.RemoveExtraWithdrawChance(end);
+  Wait(2);
+  EXPECT_EQ(TextOf("trsExtraBtn/label"), "<color=yellow>抽奖</color>");
+  RBEventManager::Dispatcher(RBEvents::NextLv);
+  EXPECT_FALSE(Seen("trsExtraBtn/badge"));
+  EXPECT_THAT(TextOf("trsExtraBtn/label"), StartsWith("再玩"));
 }
 
 TEST_F(Gains, TheShortAnnouncementClosesItselfAndTheLocalBalanceFillsItsBar) {

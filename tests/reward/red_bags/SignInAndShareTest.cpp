@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "RedBagTest.h"
 #include "engine/ui/Image.h"
 #include "reward/economy/FRBManagerServer.h"
@@ -90,6 +92,38 @@ TEST_F(SignIn, ANewPlayerGetsThePacketAndAReturningOneTheSignInButNeitherInWhite
   EXPECT_EQ(greetings("{}"), std::pair(true, false));
   EXPECT_EQ(greetings("{}"), std::pair(false, true));
   EXPECT_EQ(greetings(kWhiteChannel), std::pair(false, false));
+}
+
+TEST_F(SignIn, AWindowOpenedAgainAnswersOnlyItsLastOpener) {
+  const struct {
+    std::string_view window;
+    std::function<void(Callback<>)> open;
+    std::string_view close;
+  } cases[] = {
+      {"UISignFRBServer",
+       [](Callback<> callback) { UIManager::Instance()->OpenWindow<UISignFRBServer>()->Open(std::move(callback)); },
+       "btnBack"},
+      {"UIFRBSupriceGain",
+       [](Callback<> callback) {
+         UIManager::Instance()->OpenWindow<UIFRBSupriceGain>()->Open(660000, std::move(callback));
+       },
+       "UIFRBSupriceGain/btnGain"},
+  };
+  Start();
+  for (const auto& [window, open, close] : cases) {
+    SCOPED_TRACE(window);
+    std::vector<std::string> told;
+    const auto opener = [&told](std::string name) {
+      return Callback<>(kNoOwner, [&told, name] { told.push_back(name); });
+    };
+    open(opener("first"));
+    open(opener("second"));
+    Wait(3);
+    EXPECT_THAT(told, IsEmpty());
+    PressAndWait(close);
+    EXPECT_THAT(told, ElementsAre("second"));
+    Wait(kFlightTime);
+  }
 }
 
 TEST_F(SignIn, ConfirmingTheCalendarRequestAsksForThePermission) {

@@ -164,4 +164,20 @@ TEST_F(Extras, TheLightsKeepToTheirBoxInEitherDirectionAndComeToRest) {
   }
 }
 
+TEST_F(Extras, LightsThatRunOutOfSpeedRaceAgainOnTheNextRun) {
+  SceneObject& ring =
+      Build(R"(<object name="ring" include="withdraw/RunningLights"><UIDotMove isRunToStandPos="false"/></object>)");
+  UIDotMove& lights = *ring.Get<UIDotMove>();
+  const SceneObject& light = *ring.Find("light4");
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    lights.Run(5);
+    Step(1);
+    EXPECT_TRUE(lights.isRunning());
+    EXPECT_NE(light.transform().localPosition(), Vec3(0, 445, 0));
+    Wait(6);
+    EXPECT_FALSE(lights.isRunning());
+  }
+}
+
 }  // namespace
