@@ -134,11 +134,12 @@ void UIGame::ShowLevelUp() {
 
 void UIGame::OnSignDataDirty() {
   const FRBManagerServer& server = FRBManagerServer::I();
-  if (!server.signTaskData || RBManager::I().IsWhite()) return;
+  if (!server.signTaskData) return;
   redDotSign->SetActive(!server.signTaskData->todayAlreadyClockIn);
   if (server.signTaskData->listData.data.empty()) return;
   if (server.isOpen) goSign->SetActive(true);
-  if (RBManager::I().IsNew() || server.signTaskData->todayAlreadyClockIn) return;
+  // No cash window opens in white mode, where the sign-in button stays hidden with the rest of the cash root.
+  if (RBManager::I().IsWhite() || RBManager::I().IsNew() || server.signTaskData->todayAlreadyClockIn) return;
   if (std::exchange(FRBServerCtrl::I()->isSignPopUp, false)) QueueWindow<UISignFRBServer>(*this);
 }
 

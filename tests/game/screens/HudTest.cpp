@@ -16,10 +16,13 @@
 #include "reward/celebrations/UIUserLvUp.h"
 #include "reward/controllers/RBCtrl.h"
 #include "reward/economy/FRBDataManager.h"
+#include "reward/economy/FRBManagerServer.h"
 #include "reward/hub/RBAdType.h"
 #include "reward/hub/RBManager.h"
+#include "reward/offers/UIFRBIntelligentForecast.h"
 #include "reward/offers/UIRBGameRedBag.h"
 #include "reward/offers/UIRBPassLvRedBag.h"
+#include "reward/sign_in/UISignFRBServer.h"
 
 using namespace engine;
 using namespace DaxEvents;
@@ -178,6 +181,57 @@ TEST_F(Hud, APassWhileABarriersRedBagIsOpenForgoesItsOwnRedBag) {
   pass();
   EXPECT_TRUE(IsOpen<UIRBPassLvRedBag>());
   EXPECT_FALSE(IsOpen<UIPassLvPopUp>());
+}
+
+TEST_F(Hud, TheForecastStandsInForAnOfferOnlyWithRealRedBagsOffAndTheIBUFlagOn) {
+  using RBSDKWrapper::RBCtrl;
+  struct Case {
+    std::string_view settings;
+    bool isIBUOverridden;  // by the developer panel
+    bool isForecast;
+  };
+  constexpr std::string_view kVirtualOnly = R"({"sandbox": {"hbModel": -1, "isIBU": true}})";
+  constexpr std::string_view kVirtualOnlyWithoutIBU = R"({"sandbox": {"hbModel": -1, "isIBU": false}})";
+  for (const auto& [settings, isIBUOverridden, isForecast] : {Case{kCashChannel, false, false},
+                                                              {kVirtualOnly, false, true},
+                                                              {kVirtualOnlyWithoutIBU, false, false},
+                                                              {kVirtualOnlyWithoutIBU, true, true}}) {
+    SCOPED_TRACE(fmt::format("{} {}", settings, isIBUOverridden));
+    const auto start = [&] {
+      StartLevel(0);
+      RBSDKWrapper::FRBDataManager::I().setIsUseTestData(isIBUOverridden);
+      RBSDKWrapper::FRBDataManager::I().setIsEnableIBU(isIBUOverridden);
+    };
+    Relaunch(settings);
+    start();
+    RBCtrl::I()->setRbConstOpenInterval(99);
+    PressAndWait("cash/trsRedBagBtn");
+    EXPECT_EQ(IsOpen<UIFRBIntelligentForecast>(), isForecast);
+    EXPECT_EQ(IsOpen<UIRBPassLvRedBag>(), !isForecast);
+    EXPECT_EQ(RBCtrl::I()->rbConstOpenInterval() == 0, isForecast) << "only the forecast spends the progress";
+
+    Restart();
+    start();
+    RBSDKWrapper::RBManager::I().AdDensityCurDirty(RBSDKWrapper::RBManager::E_DensityType::PassLv, 99, false);
+    RBCtrl::I()->passLvPopUpRedBagState = true;
+    Step(4);
+    EXPECT_EQ(IsOpen<UIFRBIntelligentForecast>(), isForecast);
+    EXPECT_EQ(IsOpen<UIRBPassLvRedBag>(), !isForecast);
+  }
+}
+
+TEST_F(Hud, WhiteModeKeepsTheSignInStateButNeverOpensItsWindow) {
+  Relaunch(kCashChannel);
+  EnterGame();  // the welcome packet makes the player a returning one
+  Relaunch(kWhiteChannel);
+  EnterGame();
+  Wait(5);
+  ASSERT_TRUE(RBSDKWrapper::FRBManagerServer::I().signTaskData);
+  EXPECT_FALSE(RBSDKWrapper::RBManager::I().IsNew());
+  EXPECT_FALSE(IsOpen<UISignFRBServer>());
+  SceneObject& sign = *Seen("UIGame")->Find("cash/btnSign");
+  EXPECT_TRUE(sign.activeSelf());
+  EXPECT_TRUE(sign.Find("redDot")->activeSelf()) << "today is not signed yet";
 }
 
 TEST_F(Hud, OnlyTheButtonsThatHaveASoundMakeOne) {

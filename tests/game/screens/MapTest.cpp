@@ -33,6 +33,19 @@ class LevelMap : public ScreenTest {
     throw Error(fmt::format("no slot {}", number));
   }
 
+  /// The slot's picture, and what shows of its new fruit.
+  struct Look {
+    int face;
+    bool fruit;
+    bool lock;
+    bool operator==(const Look&) const = default;
+  };
+  static Look LookOf(int number) {
+    SceneObject& slot = Slot(number);
+    return {slot.Find("btnLv/face")->Get<UIFrameIndex>()->index(), slot.Find("newFruit")->activeInHierarchy(),
+            slot.Find("newFruit/lock")->activeInHierarchy()};
+  }
+
   static int StarsOf(int number) {
     return static_cast<int>(
         std::ranges::count(Slot(number).Find("stars")->GetAllInChildren<UIFrameIndex>(), 1, &UIFrameIndex::index));
@@ -69,6 +82,23 @@ TEST_F(LevelMap, APassedLevelCanBePlayedAgainAndALockedOneCannot) {
   EXPECT_FALSE(IsOpen<Map>());
   EXPECT_EQ(App::GameData().lv(), 1);
   EXPECT_EQ(App::DataManager().Lv(), 2);
+}
+
+TEST_F(LevelMap, ASlotShowsWhetherItIsPassedCurrentOrLockedAndLocksOnlyANewFruit) {
+  constexpr int kCurrent = 0, kPassed = 1, kLocked = 2;
+  StartLevel(0);
+  OpenAt(3);
+  // Levels 1, 4 and 7 bring a new fruit; 5 does not.
+  for (const auto& [number, look] : {std::pair{1, Look{kPassed, true, false}},
+                                     {4, Look{kCurrent, true, false}},
+                                     {5, Look{kLocked, false, false}},
+                                     {7, Look{kLocked, true, true}}}) {
+    EXPECT_EQ(LookOf(number), look) << number;
+  }
+  Press("Map/btnBack");
+
+  OpenAt(7);
+  EXPECT_EQ(LookOf(7), (Look{kPassed, true, false})) << "a slot that was locked, shown again";
 }
 
 TEST_F(LevelMap, GoingBackAfterAPassedLevelStartsTheNext) {

@@ -26,7 +26,7 @@ class Selectable : public Behaviour, public PressHandler, public HoverHandler {
   void OnPointerExit(const PointerEvent& event) override;
   void OnFieldsChanged() override { ShowState(); }
 
-  /// Whether it shows, and lets the game sound, that it is pressed. Off for a backdrop or a blocker.
+  /// Whether it shows that it is pressed and announces its clicks to ClickFeedback. Off for a backdrop or a blocker.
   bool feedback = true;
 
  protected:
@@ -48,8 +48,8 @@ class Selectable : public Behaviour, public PressHandler, public HoverHandler {
   bool isPointerInside = false;
 };
 
-/// Where the game hears of every click on a button or toggle with `feedback`, after the control's own listeners have
-/// run: `Single<ClickFeedback>()`. It is the place to sound the controls that make no sound of their own.
+/// Announces every click on a button or toggle with `feedback`, once the control's own listeners have run:
+/// `Single<ClickFeedback>()`. A listener here answers all clicks alike, whatever the control.
 struct ClickFeedback {
   /// The control may have been destroyed by its click; then this is null.
   Event<Selectable*> onClick;
