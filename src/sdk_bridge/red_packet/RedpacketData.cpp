@@ -44,6 +44,13 @@ void RedpacketData::BeginDay(std::int64_t day) {
   std::ranges::fill(questStep, 0);
 }
 
-void RedpacketData::FitQuestSteps() { questStep.resize(RedpacketConfig::Quests.size()); }
+void RedpacketData::BringIntoRange() {
+  constexpr int kLargestCount = 1'000'000'000;  // adding to it cannot overflow
+  for (int* count : {&phoneFrag, &redpacketCount, &dailyDay, &todayPlaySeconds, &todayPassLevel, &todayOpenRedpacket,
+                     &todayBuyItem, &todayRequestWithdraw}) {
+    *count = std::clamp(*count, 0, kLargestCount);
+  }
+  questStep.resize(RedpacketConfig::Quests.size());
+}
 
 }  // namespace DaxNative::RedPacket

@@ -42,8 +42,8 @@ struct RedpacketData {
   int GetQuestStep(int id) const { return questStep.at(id); }
   /// Clears everything that counts for one day only.
   void BeginDay(std::int64_t day);
-  /// Gives a record saved with another table of quests, or a damaged one, one step count for each quest.
-  void FitQuestSteps();
+  /// Mends a record that was edited or damaged, or saved with another table of quests.
+  void BringIntoRange();
 };
 
 }  // namespace DaxNative::RedPacket

@@ -57,7 +57,7 @@ void RedpacketManager::onAnyCoinsChanged(const Ads::CoinsChangeData& coinsChange
 void RedpacketManager::LoadData() {
   auto saved = SaveManager::ReadRecord<RedpacketData>(kRecordKey);
   if (!saved) return;
-  saved->FitQuestSteps();
+  saved->BringIntoRange();
   redpacketData() = std::move(*saved);
 }
 
