@@ -122,6 +122,16 @@ TEST_F(RedPacket, AnyStoredRecordLeavesWorkingBoards) {
   }
 }
 
+TEST_F(RedPacket, ACountStoredAtTheLimitOfAnIntIsBroughtIntoRangeBeforePlayIsAddedToIt) {
+  Prefs().SetString(kRecordKey, R"({"dataInitalDay":99999,"todayPlaySeconds":2147483647,"redpacketCount":-5})");
+  Relaunch();
+  Module().StartRecord("game");
+  Time().SkipDate(60'000);
+  Module().EndRecord("game");
+  EXPECT_EQ(Data().todayPlaySeconds, 1'000'000'060);
+  EXPECT_EQ(Data().redpacketCount, 0);
+}
+
 TEST_F(RedPacket, AnOpenedPacketPaysOnceAndIsReportedWhenItsMoneyIsCollected) {
   Relaunch();
   for (bool isFree : {true, false}) {
