@@ -62,13 +62,8 @@ Routine UIImageFlyTo::EmitInTurn(int count, float seconds) {
     image->transform().setLocalScale(0);
     image->SetAsLastSibling();
 
-    if (emitTime > 0) {
-      // A timed call outlasts a deactivation, which would otherwise strand the image outside its pool.
-      CallLater(emitTime, [this, flight] { Launch(flight); });
-      co_await Seconds(emitTime);
-    } else {
-      Launch(flight);
-    }
+    if (emitTime > 0) co_await Seconds(emitTime);
+    Launch(flight);
   }
 }
 

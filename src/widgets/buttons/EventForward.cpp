@@ -11,7 +11,7 @@ void EventForward::Describe(Fields<EventForward>& fields) {
 }
 
 void EventForward::OnPointerClick(const PointerEvent& event) {
-  if (std::exchange(isForwarding, true)) return;  // the click has come round in a circle
+  if (std::exchange(isForwarding, true)) return;  // come round in a circle, it would never end
   const bool isTaken = ExecuteHandler(target.get(), &ClickHandler::OnPointerClick, event);
   isForwarding = false;
   if (!isTaken) return;

@@ -126,10 +126,9 @@ void UIPopAnimate::OnPlayAnimationIn() {
 
 void UIPopAnimate::FadeBackdropIn() {
   if (!darkImage) return;
-  if (!backdropFade.isRunning()) backdropAlpha = darkImage->alpha();
-  backdropFade.Kill();
+  const float darkness = darkImage->alpha();
   darkImage->setAlpha(0);
-  backdropFade = tween::Fade(*darkImage, backdropAlpha, speedPopIn);
+  tween::Fade(*darkImage, darkness, speedPopIn);
 }
 
 void UIPopAnimate::OnPlayAnimationOut() {

@@ -29,7 +29,7 @@ class UIPopAnimate final : public engine::Behaviour {
   /// The callback runs when the animation has ended, just before the window goes; never if it is set to stay.
   void PopEnd(engine::Callback<> callback);
 
-  /// The backdrop, which fades in to its own alpha; optional.
+  /// The backdrop, which fades in to the alpha it has when the window opens; optional.
   engine::Ref<engine::Image> darkImage;
   /// What moves; the window itself, when not set. A slide brings it to its parent's origin.
   engine::Ref<engine::SceneObject> content;
@@ -67,8 +67,6 @@ class UIPopAnimate final : public engine::Behaviour {
   engine::Ref<engine::CanvasGroup> canvasGroup;
   engine::Callback<> callbackAction;
   int openings = 0;  // a closing ends the window only if this has not moved on since
-  float backdropAlpha = 0;
-  engine::Tween backdropFade;
   engine::Tween fadeOut;
   engine::Tween motionOut;
 };

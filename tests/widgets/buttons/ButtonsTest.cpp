@@ -106,6 +106,17 @@ TEST_F(Buttons, AForwardedClickSucceedsOnlyWhenTheTargetTakesIt) {
   EXPECT_EQ(successes, 1);
 }
 
+TEST_F(Buttons, TwoAreasThatForwardToEachOtherTakeOneTapOnceEach) {
+  auto& first = Place<EventForward>("<Image/><EventForward/>", R"(size="200,200")");
+  auto& second = Place<EventForward>("<EventForward/>");
+  first.target = second.object();
+  second.target = first.object();
+  int successes = 0;
+  first.SuccessAction = second.SuccessAction = Counting(successes);
+  finger.Tap(first.object());
+  EXPECT_EQ(successes, 2);
+}
+
 TEST_F(Buttons, TheSoundButtonShowsTheSavedSwitchAndIsHeardOnceEachWay) {
   Prefs().SetInt(AudioManager::kSoundKey, 0);
   auto& frame = Place<UIFrameIndex>(R"(<Image/><Button/><UISettingButton mToggleSound="."/>

@@ -124,6 +124,16 @@ TEST_F(Pages, ARequestWaitsForThePagesAndADotTurnsToItsOwn) {
   EXPECT_EQ(Shown(*Find("dots").Get<UIPageHandle>()), "11100");
 }
 
+TEST_F(Pages, ADotPressedAgainWhileItsPunchRunsComesBackToItsSize) {
+  PlacePager(R"(cellFillCount="3")");
+  Step();
+  for (const int dot : {1, 0, 1}) {
+    finger.Tap(*Find("dots").Child(dot));
+    Wait(0.05f);
+  }
+  ExpectRestsOn(1);
+}
+
 TEST_F(Pages, OnePageOrNoneCanBeDragged) {
   auto& pager = PlacePager(R"(cellFillCount="1")");
   for (const int count : {1, 0}) {
