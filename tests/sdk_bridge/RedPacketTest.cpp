@@ -316,6 +316,20 @@ TEST_F(RedPacket, WhatIsMissingForAWithdrawalStaysBetweenACentAndTheWhole) {
   }
 }
 
+TEST_F(RedPacket, ACollectUnderWayFinishesThoughTheMoneyWindowIsOpenedAgain) {
+  Relaunch();
+  int closes = 0;
+  const Callback<> counted{kNoOwner, [&closes] { ++closes; }};
+  UIGetMoney& window = *UIManager::Instance()->OpenWindow<UIGetMoney>();
+  window.Init(1.5f, 10, counted, false);
+  Wait(1.5f);
+  Press("UIGetMoney/btnGain");
+  window.Init(0.5f, 11, counted, false);
+  Wait(2.6f);
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(Seen("UIGetMoney"));
+}
+
 TEST_F(RedPacket, TheWithdrawWindowOnlyEverAnswersWithATip) {
   Relaunch();
   std::vector<std::string> tips;

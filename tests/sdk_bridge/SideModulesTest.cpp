@@ -153,7 +153,8 @@ TEST_F(SideModules, ImpactsAreFeltOnlyWhereTheSoundServiceAllowsShaking) {
   for (bool canShake : {false, true}) {
     AudioManager::Instance().canPlayerShake = canShake;
     vibration.ImpactSustain(0.1f, 0.35f, 0);
-    vibration.ImpactSustain(0, 1, 0);
+    vibration.ImpactSustain(0, 1, 0);  // no interval, or one that goes back, would buzz for ever
+    vibration.ImpactSustain(-0.1f, 1, 0);
     vibration.DelayImpact(0.5f);
     Wait(1);
     EXPECT_THAT(Single<Haptics>().TakePlayed(), AllOf(SizeIs(canShake ? 5 : 0), Each(HapticKind::LightImpact)));

@@ -42,7 +42,6 @@ void UIGetMoney::Describe(Fields<UIGetMoney>& fields) {
 }
 
 void UIGetMoney::Init(float current, float total, Callback<> onClose, bool) {
-  StopAllRoutines();
   hasClick = false;
   onWindowClose = std::move(onClose);
   btnGrid->SetActive(false);
