@@ -134,6 +134,22 @@ TEST_F(Barriers, ABottleOfATypeThatTheMixLacksTurnsFruitsIntoKindNought) {
   ExpectBooksToAgree();
 }
 
+TEST_F(Barriers, ABottleThatIsBrokenAgainWhileItConvertsConvertsOnceAndCountsOnce) {
+  StartBoard({.fruits = "102_10"});
+  App::BarrierItemCtrl().GenerateBarrierDropData(E_BarrierType::Magic, "101_100");
+  App::BarrierItemCtrl().CheckGenerateBarrierDropItem();
+  LayRow(kApple, 8);
+  const int counted = App::BarrierItemCtrl().barrierNum;
+  BlastAll();
+  Step(6);
+  ASSERT_THAT(Standing(), SizeIs(1)) << "it shows while it converts";
+  Standing().front()->HandleDie();  // as its row does when it gives way, and the level's end
+  Wait(3);
+  EXPECT_EQ(App::BarrierItemCtrl().barrierNum, counted - 1);
+  EXPECT_THAT(FruitsOf(102), SizeIs(AllOf(Ge(4), Le(6))));
+  ExpectBooksToAgree();
+}
+
 TEST_F(Barriers, RedBagsDropOneAtATimeWhileTheAllowanceLastsAndNeverInWhiteMode) {
   using RBSDKWrapper::RBManager;
   StartBoard();
