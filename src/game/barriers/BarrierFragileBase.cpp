@@ -94,6 +94,7 @@ Routine BarrierFragileBase::PlayHitEffect() {
 }
 
 void BarrierFragileBase::HandleDie() {
+  // A bottle stands in sight while it converts, and its row or the level's end may break it once more meanwhile.
   if (std::exchange(hasBroken, true)) return;
   mBrokenTimes = 0;
   --App::BarrierItemCtrl().barrierNum;

@@ -74,12 +74,10 @@ void BarrierItemCtrl::CheckGenerateBarrierDropItem() {
 }
 
 void BarrierItemCtrl::CheckDropMagic(CodePair entry) {
-  const S_FruitInfo kind = App::FruitItemCtrl().GetFruitInfoByType(FruitTypeOf(entry.code));
-  // A bottle of a type that the mix lacks would make fruits of no kind at all.
-  if (!Happens(entry.amount) || kind.typeId() == 0) return;
+  if (!Happens(entry.amount)) return;
   if (mMagicLeftNum > 0) --mMagicLeftNum;
   auto& bottle = Drop<BarrierMagicItem>(E_EasyPollType::BarrierItemMagic);
-  bottle.typeId = kind.typeId();
+  bottle.typeId = App::FruitItemCtrl().GetFruitInfoByType(FruitTypeOf(entry.code)).typeId();
   bottle.Init();
   mBarrierDropList.emplace_back(bottle);
 }

@@ -115,7 +115,7 @@ void GameCtrl::Burst(FruitItem& fruit, int taskIndex) {
 Routine GameCtrl::GeneratePropByTypeDelay(E_PropType type, Vec3 position, float delay) {
   const Ref<Theme> board = App::NodeRecordCtrl().theme;
   co_await Seconds(delay);
-  if (board) App::PropCtrl().GeneratePropByType(type, position);
+  if (board) App::PropCtrl().GeneratePropByType(type, position);  // not into the next level's board
 }
 
 Routine GameCtrl::HandleBombItem(Ref<Behaviour> host, std::vector<Ref<PropItem>> props, float delay) {

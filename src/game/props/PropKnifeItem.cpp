@@ -7,7 +7,6 @@
 #include "game/level/GameCtrl.h"
 #include "game/pools/EasyPoolMgr.h"
 #include "game/scene/NodeRecordCtrl.h"
-#include "game/themes/Theme.h"
 
 using namespace engine;
 
@@ -59,8 +58,7 @@ void PropKnifeAct::Act(Callback<> inCallback) {
 void PropKnifeAct::OnTriggerEnter(Collider& other) {
   FruitItem* fruit = other.object().Get<FruitItem>();
   if (!fruit || fruit->isDie()) return;
-  // The theme is the host, as the blade may be back in its pool before the last cut has asked for its refill.
-  App::NodeRecordCtrl().theme->StartRoutine(App::GameCtrl().PutGroupInOrder({*fruit}, 1));
+  StartRoutine(App::GameCtrl().PutGroupInOrder({*fruit}, 1));
 }
 
 void PropKnifeAct::EndSweep() {

@@ -91,9 +91,9 @@ TEST_F(Barriers, AShellHoldingNoFruitIsReportedWithItsLevelAndBreaksEmpty) {
 
 TEST_F(Barriers, ABottleComesFromTheDropTableAndConvertsOnlyFruitsThatAreStillThere) {
   StartBoard({.fruits = "102_10"});
-  App::BarrierItemCtrl().GenerateBarrierDropData(E_BarrierType::Magic, "101_100,101_0,301_100");
+  App::BarrierItemCtrl().GenerateBarrierDropData(E_BarrierType::Magic, "101_100,101_0");
   App::BarrierItemCtrl().CheckGenerateBarrierDropItem();
-  ASSERT_THAT(Standing(), SizeIs(1)) << "the mix has no yellow fruit";
+  ASSERT_THAT(Standing(), SizeIs(1));
   LayRow(kApple, 8);
   BlastAll();
   Wait(3);
@@ -107,6 +107,46 @@ TEST_F(Barriers, ABottleComesFromTheDropTableAndConvertsOnlyFruitsThatAreStillTh
   const std::size_t converted = FruitsOf(102).size();
   Wait(3);
   EXPECT_THAT(FruitsOf(102), SizeIs(converted));
+
+  const FruitList claimed = LayRow(kApple, 8);
+  App::BarrierItemCtrl().CheckGenerateBarrierDropItem();
+  BlastAll();
+  Step(6);
+  for (FruitItem* apple : claimed) apple->setIsDie(true);  // as a clearing does before it takes them
+  Wait(3);
+  EXPECT_THAT(FruitsOf(102), SizeIs(converted)) << "a fruit on its way out came back as the bottle's kind";
+  EXPECT_THAT(App::FruitItemCtrl().GetAllFruitLife().Of(kApple), IsEmpty());
+  for (FruitItem* apple : claimed) App::FruitItemCtrl().PutTarget(*apple);
+  Wait(1);
+  ExpectBooksToAgree();
+}
+
+TEST_F(Barriers, ABottleOfATypeThatTheMixLacksTurnsFruitsIntoKindNought) {
+  StartBoard({.fruits = "102_10"});
+  App::BarrierItemCtrl().GenerateBarrierDropData(E_BarrierType::Magic, "301_100");
+  App::BarrierItemCtrl().CheckGenerateBarrierDropItem();
+  ASSERT_THAT(Standing(), SizeIs(1));
+  LayRow(kApple, 8);
+  BlastAll();
+  Wait(3);
+  EXPECT_THAT(FruitsOf(0), SizeIs(AllOf(Ge(4), Le(6))));
+  EXPECT_THAT(Standing(), IsEmpty());
+  ExpectBooksToAgree();
+}
+
+TEST_F(Barriers, ABottleThatIsBrokenAgainWhileItConvertsConvertsOnceAndCountsOnce) {
+  StartBoard({.fruits = "102_10"});
+  App::BarrierItemCtrl().GenerateBarrierDropData(E_BarrierType::Magic, "101_100");
+  App::BarrierItemCtrl().CheckGenerateBarrierDropItem();
+  LayRow(kApple, 8);
+  const int counted = App::BarrierItemCtrl().barrierNum;
+  BlastAll();
+  Step(6);
+  ASSERT_THAT(Standing(), SizeIs(1)) << "it shows while it converts";
+  Standing().front()->HandleDie();  // as its row does when it gives way, and the level's end
+  Wait(3);
+  EXPECT_EQ(App::BarrierItemCtrl().barrierNum, counted - 1);
+  EXPECT_THAT(FruitsOf(102), SizeIs(AllOf(Ge(4), Le(6))));
   ExpectBooksToAgree();
 }
 

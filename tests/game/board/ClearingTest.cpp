@@ -12,6 +12,7 @@
 #include "game/scene/NodeRecordCtrl.h"
 #include "game/stall/CupItem.h"
 #include "game/themes/Theme.h"
+#include "harness/Levels.h"
 
 namespace {
 
@@ -137,6 +138,17 @@ TEST_F(Clearing, ARefillTopsTheBoardUpAndThePileComesToRest) {
     ASSERT_FALSE(fruit->object().Get<Body>()->isAwake());
     ASSERT_EQ(App::FruitItemCtrl().GetAllFruitWithinCircle(fruit->position(), 0.45f).size(), 1u) << "fruits overlap";
   }
+  ExpectBooksToAgree();
+}
+
+TEST_F(Clearing, AClearingCutShortByANewLevelNeitherRefillsItNorLeavesItsBomb) {
+  StartBoard({.refillTo = 40});
+  Tap(*LayRow(kApple, 6)[0]);
+  Step();
+  harness::StartLevel(1);
+  Wait(3);
+  EXPECT_EQ(FruitCount(), 40);
+  EXPECT_THAT(PropsOnBoard(), IsEmpty());
   ExpectBooksToAgree();
 }
 

@@ -103,19 +103,21 @@ TEST_F(LevelSetUp, TheViewFollowsTheFruitsDownThroughEveryBreachedRowInWhateverO
         <object name="lower" include="barriers/IceRow" position="0,-13"><BarrierGroup isLastPoint="true"/></object>
       </object></object>)");
   EnterWithRows("1,900,501_99,501_1,\n");
-  harness::StartLevel(1);
-  Wait(3);
-  EXPECT_EQ(CameraY(), 0);
+  for (const auto& rows : {std::array{"upper", "lower"}, std::array{"lower", "upper"}}) {
+    harness::StartLevel(1);
+    Wait(3);
+    EXPECT_EQ(CameraY(), 0);
 
-  for (const char* row : {"upper", "lower"}) {
-    for (const char* ice : {"ice1", "ice2"}) Find(row).Find(ice)->Get<BarrierFragileBase>()->HandleDie();
+    for (const char* row : rows) {
+      for (const char* ice : {"ice1", "ice2"}) Find(row).Find(ice)->Get<BarrierFragileBase>()->HandleDie();
+    }
+    Wait(6);
+    EXPECT_THAT(App::BarrierItemCtrl().GetAllBarrierFragileItem(), IsEmpty()) << rows[0] << " first";
+    EXPECT_FLOAT_EQ(CameraY(), -15) << rows[0] << " first";
+    EXPECT_FLOAT_EQ(App::NodeRecordCtrl().cupRoot->transform().position().y, -15);
+    harness::StartLevel(0);
+    EXPECT_EQ(CameraY(), 0);
   }
-  Wait(6);
-  EXPECT_THAT(App::BarrierItemCtrl().GetAllBarrierFragileItem(), IsEmpty());
-  EXPECT_FLOAT_EQ(CameraY(), -15);
-  EXPECT_FLOAT_EQ(App::NodeRecordCtrl().cupRoot->transform().position().y, -15);
-  harness::StartLevel(0);
-  EXPECT_EQ(CameraY(), 0);
 }
 
 TEST_F(LevelSetUp, AThemeStandsOnThePropShelfOnATallScreenToo) {
