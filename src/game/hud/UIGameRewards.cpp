@@ -129,7 +129,7 @@ void UIGame::RefreshRoleLv(bool isInit) {
 
 void UIGame::ShowLevelUp() {
   trsUserLvUp->SetActive(true);
-  trsUserLvUp->Get<UIUserLvUp>()->Open(std::max(RBManager::I().roleLv(), 1) - 1);
+  trsUserLvUp->Get<UIUserLvUp>()->Open(RBManager::I().roleLv() - 1);
 }
 
 void UIGame::OnSignDataDirty() {

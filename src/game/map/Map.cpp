@@ -90,11 +90,11 @@ RecycledItem* Map::OnGetItemByRowColumn(RecyclingGrid& gridView, int itemIndex, 
 }
 
 void Map::RefreshMap() {
-  const int lv = std::min(App::DataManager().Lv(), GameData::mMaxLv - 1);
+  const int lv = App::DataManager().Lv();
   const int package = lv / mPackageItemCount;
   const int slot = lv % mPackageItemCount;
   const int reached = std::max(package + 1, kFewestPackages) + (slot >= kSlotThatRevealsNextPackage ? 1 : 0);
-  const int packages = std::min(reached, GameData::mMaxLv / mPackageItemCount);
+  const int packages = std::min(reached, GameData::mMaxLv / mPackageItemCount);  // none after the last level
 
   if (std::exchange(mIsFrist, false)) {
     mGridView->Init(packages, this, &Map::OnGetItemByRowColumn);
@@ -110,20 +110,9 @@ void Map::RefreshMap() {
 }
 
 void Map::Nevigate(Vec2 itemPos) {
-  const Transform& content = trsContent->transform();
-  const float viewHeight = scrollRect->viewport().transform().size().y;
-  const auto rateAt = [&](float lift) {
-    return SVCtrl::GetSVPointPosRate(content.TransformPoint({itemPos.x, itemPos.y + lift, 0}), *scrollRect).y;
-  };
-  // A start further away than one screen would only be a blur.
-  const float from = std::clamp(scrollRect->verticalNormalizedPosition(), rateAt(-viewHeight), rateAt(viewHeight));
-  const float to = rateAt(0);
-
-  const auto sail = [this](float rate) {
-    if (scrollRect->isDragging()) return voyage.Kill();
-    scrollRect->setVerticalNormalizedPosition(rate);
-  };
+  const Vec3 aim = trsContent->transform().TransformPoint({itemPos.x, itemPos.y, 0});
+  const float to = SVCtrl::GetSVPointPosRate(aim, *scrollRect).y;
+  const auto sail = [this](float rate) { scrollRect->setVerticalNormalizedPosition(rate); };
   voyage.Kill();
-  scrollRect->setVerticalNormalizedPosition(from);
-  voyage = tween::Number(*this, from, to, kVoyageTime, sail);
+  voyage = tween::Number(*this, scrollRect->verticalNormalizedPosition(), to, kVoyageTime, sail);
 }

@@ -6,12 +6,8 @@
 
 namespace {
 
-/// Far enough below the largest int that adding to it cannot overflow.
+/// Far enough below the largest int that the game's additions to a count cannot overflow it.
 constexpr int kLargestCount = 1'000'000'000;
-
-void ClampValues(DataSave::WithDrawList& list, int most) {
-  for (const auto& [key, value] : list.ToDictionary()) list[key] = std::clamp(value, 0, most);
-}
 
 }  // namespace
 
@@ -27,9 +23,9 @@ void DataSave::Describe(engine::Fields<DataSave>& fields) {
 }
 
 void DataSave::BringIntoRange() {
-  ClampValues(propData, kLargestCount);
-  ClampValues(levelStarRecord, kMostStars);
+  // A count may be below 0, but one near the top of int would overflow at the next gain.
+  for (const auto& [key, count] : propData.ToDictionary()) propData[key] = std::min(count, kLargestCount);
+  roleExp = std::min(roleExp, kLargestCount);
+  // The map finds the slot of the level reached, and has none outside the levels.
   lv = std::clamp(lv, 0, GameData::mMaxLv - 1);
-  preLv = std::clamp(preLv, 0, GameData::mMaxLv - 1);
-  roleExp = std::clamp(roleExp, 0, kLargestCount);
 }

@@ -8,8 +8,6 @@
 struct DataSave {
   using WithDrawList = SerializableDictionary<std::string, int>;
 
-  static constexpr int kMostStars = 3;
-
   WithDrawList propData;         ///< How many are held, under "prop_" and the kind's name.
   WithDrawList levelStarRecord;  ///< The best stars, under "star_" and the level.
   int firstRBGain = 0;           ///< 1 once the first-withdraw promotion has been shown.
@@ -20,6 +18,6 @@ struct DataSave {
   bool isFirstGame = true;
 
   static void Describe(engine::Fields<DataSave>& fields);
-  /// Mends the values of a save that was edited or damaged.
+  /// Mends the values of an edited or damaged save that the game could not go on with.
   void BringIntoRange();
 };

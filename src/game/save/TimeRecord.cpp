@@ -66,9 +66,10 @@ void TimeRecord::SignDirty() {
 
 void TimeRecord::Load() {
   SaveManager::Instance().Load(SAVE_KEY, mData);
+  // The local time of a stamp near either end of int64 overflows, and the day counts are added to.
   mData.lastGameTime = std::clamp(mData.lastGameTime, kNever, kLatestStamp);
-  mData.gameDays = std::clamp(mData.gameDays, -1, kMostDays);
-  mData.signDays = std::clamp(mData.signDays, -1, kMostDays);
+  mData.gameDays = std::min(mData.gameDays, kMostDays);
+  mData.signDays = std::min(mData.signDays, kMostDays);
 }
 
 void TimeRecord::Save() const { Prefs().SetString(std::string(SAVE_KEY) + TypeOf<TimeData>().fullName, ToJson(mData)); }

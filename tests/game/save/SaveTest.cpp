@@ -1,5 +1,8 @@
 #include <cstdlib>
 #include <ctime>
+#include <limits>
+
+#include <fmt/format.h>
 
 #include "engine/storage/Preferences.h"
 #include "game/save/DataManager.h"
@@ -38,16 +41,26 @@ TEST_F(PlayerSave, ProgressAndTheBestStarsOutliveARestart) {
   EXPECT_EQ(Data().roleLv(), 9);
 }
 
-TEST_F(PlayerSave, ValuesOutOfRangeAreBroughtIntoRange) {
-  Prefs().SetString("GAMEDataSave",
-                    R"({"lv":-4,"preLv":900,"roleExp":-1,"propData":{"keys":["prop_Knife"],"values":[-2]},
+TEST_F(PlayerSave, AnEditedSaveIsTakenAsItStands) {
+  Prefs().SetString("GAMEDataSave", R"({"preLv":900,"roleExp":-1,"propData":{"keys":["prop_Knife"],"values":[-2]},
                                         "levelStarRecord":{"keys":["star_0"],"values":[9]}})");
   Restart();
-  EXPECT_EQ(Data().Lv(), 0);
-  EXPECT_EQ(Data().preLv(), 199);
-  EXPECT_EQ(Data().roleLv(), 1);
-  EXPECT_EQ(Data().GetPropNumByType(E_PropType::Knife), 0);
-  EXPECT_EQ(Data().GetStarByLv(0), 3);
+  EXPECT_EQ(Data().preLv(), 900);
+  EXPECT_EQ(Data().roleExp(), -1);
+  EXPECT_EQ(Data().GetPropNumByType(E_PropType::Knife), -2) << "a count below 0 is one that the game itself keeps";
+  EXPECT_FALSE(Data().IsCanUseProp(E_PropType::Knife));
+  EXPECT_EQ(Data().GetStarByLv(0), 9);
+}
+
+TEST_F(PlayerSave, CountsAtTheTopOfIntTakeTheNextGain) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  Prefs().SetString("GAMEDataSave",
+                    fmt::format(R"({{"roleExp":{0},"propData":{{"keys":["prop_Knife"],"values":[{0}]}}}})", kTop));
+  Restart();
+  Data().PropDirty(E_PropType::Knife, 1);
+  EXPECT_TRUE(Data().IsCanUseProp(E_PropType::Knife));
+  Data().setRoleExp(Data().roleExp() + 2);  // as a passed level does
+  EXPECT_EQ(Data().roleLv(), 30);
 }
 
 TEST_F(PlayerSave, ASecondStartUpLosesNoUnwrittenChange) {
@@ -79,6 +92,14 @@ class DayRecord : public EngineTest {
     return TimeRecord::I().isFirstLoginToday();
   }
 
+  /// Starts on a day record as the profile holds it.
+  static TimeRecord& StartWith(const std::string& record) {
+    Prefs().SetString("TimeRecordTimeData", record);
+    TimeRecord& day = TimeRecord::I();
+    day.Init();
+    return day;
+  }
+
   std::optional<std::string> formerZone;
 };
 
@@ -102,6 +123,23 @@ TEST_F(DayRecord, TheNextSignInOpensAtLocalMidnight) {
   StartAfter(1min);
   EXPECT_EQ(TimeRecord::I().GetSignState(1), E_SignState::Signing);
   EXPECT_EQ(TimeRecord::I().GetSignState(7), E_SignState::SignOver);
+}
+
+TEST_F(DayRecord, AnEditedRecordAtTheEndsOfItsTypesStillCountsTheDays) {
+  constexpr auto kTopStamp = std::numeric_limits<std::int64_t>::max();
+  constexpr auto kBottomStamp = std::numeric_limits<std::int64_t>::min();
+  constexpr int kTop = std::numeric_limits<int>::max();
+
+  EXPECT_FALSE(StartWith(fmt::format(R"({{"lastGameTime":{}}})", kTopStamp)).isFirstLoginToday())
+      << "a start after this one, as with a clock turned back";
+  setenv("TZ", "EST5", true);  // west of Greenwich, where a local time is below its stamp
+  tzset();
+  EXPECT_TRUE(StartWith(fmt::format(R"({{"lastGameTime":{}}})", kBottomStamp)).isFirstLoginToday());
+
+  EXPECT_GT(StartWith(fmt::format(R"({{"lastGameTime":0,"gameDays":{}}})", kTop)).data().gameDays, 0);
+  TimeRecord& day = StartWith(fmt::format(R"({{"signDays":{}}})", kTop));
+  day.SignDirty();
+  EXPECT_EQ(day.GetSignState(TimeRecord::signMaxDay), E_SignState::Signed);
 }
 
 }  // namespace

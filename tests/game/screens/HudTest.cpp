@@ -116,6 +116,20 @@ TEST_F(Hud, APropThatHasRunOutIsOfferedForAVideo) {
   EXPECT_EQ(TextOf("btnKnife/badge"), "3");
 }
 
+TEST_F(Hud, AnOfferThatHasPaidAsksForNoSecondVideoWhileItCloses) {
+  StartBoard();
+  Spend(E_PropType::Knife);
+  PressAndWait("btnKnife");
+  Press("btnAd");
+  for (int frame = 0; frame < 600 && Seen("btnLeaveVideo"); ++frame) Step();
+  Step();
+  ASSERT_TRUE(IsOpen<UIPropGainPopUp>());
+  Press("btnAd");
+  Wait(6);
+  EXPECT_THAT(TakeCalls("playRewardedVideo"), SizeIs(1)) << "a second video would pay a window that has gone";
+  EXPECT_EQ(TextOf("btnKnife/badge"), "3");
+}
+
 TEST_F(Hud, APassedLevelShowsItsBannerThenItsStarsAndLeadsOn) {
   StartBoard({.orders = "501_2"});
   ScoreUpTo(GameData::scoreStage[1]);

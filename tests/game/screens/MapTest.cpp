@@ -1,8 +1,12 @@
 #include "game/map/Map.h"
 
+#include <limits>
+
 #include "ScreenTest.h"
 #include "engine/audio/Mixer.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "game/App.h"
 #include "game/level/GameCtrl.h"
 #include "game/level/GameData.h"
@@ -46,6 +50,15 @@ class LevelMap : public ScreenTest {
             slot.Find("newFruit/lock")->activeInHierarchy()};
   }
 
+  static bool HasSlot(int number) {
+    return std::ranges::any_of(Single<World>().FindComponents<LvItem>(), [number](LvItem* slot) {
+      return slot->object().activeInHierarchy() &&
+             slot->object().GetInChildren<Text>()->text() == std::to_string(number);
+    });
+  }
+
+  static ScrollView& Journey() { return *Seen("Map/journey")->Get<ScrollView>(); }
+
   static int StarsOf(int number) {
     return static_cast<int>(
         std::ranges::count(Slot(number).Find("stars")->GetAllInChildren<UIFrameIndex>(), 1, &UIFrameIndex::index));
@@ -63,6 +76,42 @@ TEST_F(LevelMap, OpensWithTheHighestLevelMarkedAndInReach) {
     Press("Map/btnBack");
     EXPECT_FALSE(Seen("UITaskTipPopUp")) << "the level in play was started again";
   }
+}
+
+TEST_F(LevelMap, EndsWithThePackageOfTheLastLevel) {
+  StartLevel(0);
+  OpenAt(199);
+  EXPECT_TRUE(HasSlot(200));
+  EXPECT_FALSE(HasSlot(201));
+}
+
+TEST_F(LevelMap, AnEditedLevelReachedStillHasItsSlot) {
+  for (const auto& [stored, reached] : {std::pair{-4, 0}, {500, 199}, {std::numeric_limits<int>::max(), 199}}) {
+    SCOPED_TRACE(stored);
+    Prefs().SetString("GAMEDataSave", fmt::format(R"({{"lv":{}}})", stored));
+    Restart();
+    StartLevel(0);
+    harness::ShowWindow("Map");
+    Wait(1);
+    EXPECT_EQ(Seen("Map/marker"), Slot(reached + 1).Find("marker"));
+    EXPECT_EQ(TextOf("Map/trsScoreRoot/level/txtLv"), std::to_string(reached + 1));
+  }
+}
+
+TEST_F(LevelMap, OpeningSailsFromWhereTheMapWasToTheLevelReached) {
+  StartLevel(0);
+  OpenAt(0);
+  const float start = Journey().verticalNormalizedPosition();
+  Press("Map/btnBack");
+
+  App::DataManager().setLv(199);
+  harness::ShowWindow("Map");
+  Step();
+  EXPECT_NEAR(Journey().verticalNormalizedPosition(), start, 0.1f) << "a frame into a voyage of the whole map";
+  const Vec2 middle = ScriptedPointer::CenterOf(*Seen("Map/journey"));
+  pointer.Drag(middle, middle + Vec2{0, 300}, 3);
+  Wait(1);
+  EXPECT_TRUE(ScriptedPointer::Reaches(*Slot(200).Find("btnLv")));
 }
 
 TEST_F(LevelMap, APassedLevelCanBePlayedAgainAndALockedOneCannot) {
