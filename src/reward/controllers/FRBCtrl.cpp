@@ -24,7 +24,8 @@ void FRBCtrl::OnStart() { CreatePool(kFlight); }
 void FRBCtrl::PayVideo() {
   const FRBManagerServer& server = FRBManagerServer::I();
   if (!server.isOpen) return;
-  // An open gain window has counted the last payout already.
+  // The server's last payout stays held until the gain window that shows it closes: an open window has counted it
+  // already, so any other video asks the server for a payout of its own.
   const bool isUnshown = server.IsGainRedPacketReward() && !UIManager::Instance()->IsWindowOpen<UIRBGainRedBag>();
   isUnshown ? ShowGain(false) : AskForServerReward();
 }

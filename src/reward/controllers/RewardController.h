@@ -14,7 +14,7 @@ class RewardController : public engine::Behaviour {
   /// Hands an object back to its pool; one that has none is destroyed.
   void PutTarget(std::string_view poolName, engine::SceneObject& goTarget);
 
-  /// At most one controller listens: two would count each gain twice.
+  /// At most one controller listens: two would count each server payout twice.
   bool isListening() const { return mIsListening; }
 
  protected:
