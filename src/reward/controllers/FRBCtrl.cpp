@@ -6,6 +6,7 @@
 #include "reward/economy/FRBManagerServer.h"
 #include "reward/events/RBEventManager.h"
 #include "reward/gains/UIRBGainRedBag.h"
+#include "reward/tips/UIAdLoadingTip.h"
 
 namespace RBSDKWrapper {
 
@@ -29,6 +30,8 @@ void FRBCtrl::PayVideo() {
   const bool isUnshown = server.IsGainRedPacketReward() && !UIManager::Instance()->IsWindowOpen<UIRBGainRedBag>();
   isUnshown ? ShowGain(false) : AskForServerReward();
 }
+
+void FRBCtrl::AdLoadingState(bool /*isLoading*/) { UIManager::Instance()->GetWindow<UIAdLoadingTip>(false)->Close(); }
 
 void FRBCtrl::FlyItem(Vec3 posBegin, Vec3 posEnd, SceneObject* parent, const Sprite* sprite,
                       UIRBFlyItem::SpawnType spawnType) {

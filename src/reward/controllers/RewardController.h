@@ -46,7 +46,8 @@ class RewardController : public engine::Behaviour {
 
   void ADShow_RedBag();
   void FRBServerReward_Gain() { ShowGain(false); }
-  void AdLoadingState(bool isLoading);
+  /// Opens the loading tip while a video is fetched, and closes it after.
+  virtual void AdLoadingState(bool isLoading);
   void Relogin_Trigger(const std::string& msgTip);
   void LoginExit_Trigger();
   void InstallAppCheck();
