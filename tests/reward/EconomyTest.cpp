@@ -88,6 +88,17 @@ TEST_F(LocalEconomy, TheDailyTargetCountsOneLoginDay) {
   EXPECT_EQ(Record().loginDays(), 1);
 }
 
+TEST_F(LocalEconomy, CountsStoredAtTheEndsOfAnIntAreBroughtIntoRangeBeforeTheyAreCountedOn) {
+  Prefs().SetString("FRBDataRBSDKWrapper.FRBData",
+                    R"({"coinsTotal":-2147483648,"adNum_special":2147483647,"gamePlayTimes":-2147483648})");
+  Restart();
+  EXPECT_EQ(Economy().coinsTotal(), 0);
+  EXPECT_EQ(Economy().configCur().coinsStage, 1'900'000);
+  EXPECT_EQ(Economy().GetExtraWithdrawNeedGameTimes(), (ExtraWithdrawProgress{3, 3, true}));
+  Record().setAdNum_special(Record().adNum_special() + 1);  // as a paid video does
+  EXPECT_EQ(Record().adNum_special(), 1'000'000'001);
+}
+
 TEST_F(LocalEconomy, ChancesAndExtraWithdrawalsOutliveARestartUntilTheyRunOut) {
   const std::int64_t soon = Time().utcMillis() + 1000;
   const std::int64_t later = soon + 60'000;

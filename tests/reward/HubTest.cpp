@@ -128,6 +128,13 @@ TEST_F(RewardHub, TheCoolDownAndTheDailyCapHoldAVideoBack) {
   EXPECT_FALSE(IsLoadingTipShown());
 }
 
+TEST_F(RewardHub, WithoutRealRedBagsAVideoBeingFetchedShowsNoLoadingTip) {
+  Relaunch(R"({"sandbox": {"hbModel": -1}})");
+  AskForRedBag();
+  EXPECT_THAT(TakeCalls("playRewardedVideo"), SizeIs(1));
+  EXPECT_FALSE(IsLoadingTipShown());
+}
+
 TEST_F(RewardHub, AFailedVideoPaysNothingAndSaysWhy) {
   Relaunch(R"({"sandbox": {"videoFails": true}})");
   const int& failures = Count(RBEvents::AdRBFail);
@@ -268,7 +275,7 @@ TEST_F(RewardHub, ThePlayDayBonusNamesTodaysAndTheNextStage) {
   }
 }
 
-TEST_F(RewardHub, TheMinimumWithdrawalIsTheCheapestOfTheWholeList) {
+TEST_F(RewardHub, TheMinimumWithdrawalIsTheFirstItemOrTheFirstCheaperOneLeft) {
   const auto minimumOf = [](std::vector<std::pair<int, int>> centsAndTimes) {
     auto& items = WeChatDataManager::withDrawMissionData().datas;
     items = {{.curMoney = 1, .itemType = kVirtualItem, .remainTimes = 1}};
@@ -278,14 +285,15 @@ TEST_F(RewardHub, TheMinimumWithdrawalIsTheCheapestOfTheWholeList) {
     return Hub().GetMinimumWithdrawMoney();
   };
   EXPECT_EQ(minimumOf({}), 50);
-  EXPECT_EQ(minimumOf({{100, 1}, {50, 1}, {30, 1}}), 30);
-  EXPECT_EQ(minimumOf({{100, 1}, {50, 1}, {30, 0}}), 50);
+  EXPECT_EQ(minimumOf({{30, 1}, {100, 1}, {20, 1}}), 20);
+  EXPECT_EQ(minimumOf({{100, 1}, {50, 1}, {30, 1}}), 50);
+  EXPECT_EQ(minimumOf({{100, 1}, {50, 0}, {30, 1}}), 30);
   EXPECT_EQ(minimumOf({{30, 0}, {100, 1}}), 30);
   EXPECT_TRUE(Hub().IsMinimumWithdrawMoney(100));
   EXPECT_FALSE(Hub().IsMinimumWithdrawMoney(101));
 }
 
-TEST_F(RewardHub, OnlyAWholeAvatarReplacesTheDefaultPicture) {
+TEST_F(RewardHub, AnAvatarThatDoesNotArriveWholeLeavesTheImageEmpty) {
   LoopbackServer server;
   Image& head = *Build(R"(<object name="head"><Image sprite="icons/avatar"/></object>)").Get<Image>();
   const auto load = [&](std::string url) {
@@ -296,7 +304,7 @@ TEST_F(RewardHub, OnlyAWholeAvatarReplacesTheDefaultPicture) {
   const std::string png = Bitmap(7, 5).EncodePng();
   for (const std::string& url : {server.DeadUrl(), server.Serve("/gone", png, 404), server.Serve("/text", "<html>")}) {
     load(url);
-    EXPECT_EQ(head.sprite(), Sprite::Load("icons/avatar")) << url;
+    EXPECT_EQ(head.sprite(), nullptr) << url;
   }
   load(server.Serve("/head", png));
   EXPECT_EQ(head.sprite()->size, Vec2(7, 5));

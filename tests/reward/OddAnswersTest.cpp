@@ -1,8 +1,10 @@
 #include <limits>
+#include <map>
 
 #include "engine/java/Java.h"
 #include "engine/java/JavaBackEnd.h"
 #include "engine/java/JavaProxy.h"
+#include "reward/economy/FRBDataManager.h"
 #include "reward/economy/FRBManagerServer.h"
 #include "reward/hub/RBManager.h"
 #include "support/EngineTest.h"
@@ -52,6 +54,23 @@ TEST_F(OddAnswers, AVideoKindWithoutWeightIsNeverDrawn) {
   for (int i = 0; i < 1000; ++i) ++draws[RBManager::I().GetAdType()];
   EXPECT_EQ(draws[VideoKind::kRedPacket], 0);
   EXPECT_NEAR(draws[VideoKind::kCoins], 250, 50);
+}
+
+TEST_F(OddAnswers, WeightsThatTogetherPassAnIntStillDrawEachKindByItsShare) {
+  sdk->Define("getRewardConfig",
+              [] { return std::string(R"({"red":2147483647,"coins":2147483647,"hybrid":2147483647})"); });
+  RBManager::I().Init();
+  std::map<int, int> draws;
+  for (int i = 0; i < 1200; ++i) ++draws[RBManager::I().GetAdType()];
+  for (const int kind : {VideoKind::kRedPacket, VideoKind::kCoins, VideoKind::kHybrid}) {
+    EXPECT_NEAR(draws[kind], 400, 80) << kind;
+  }
+}
+
+TEST_F(OddAnswers, ALevelAndADeveloperOffsetThatTogetherPassAnIntSaturate) {
+  FRBDataManager::I().setIsUseTestData(true);
+  FRBDataManager::I().setUserLvTest(std::numeric_limits<int>::max());
+  EXPECT_EQ(RBManager::I().roleLv(), std::numeric_limits<int>::max());
 }
 
 TEST_F(OddAnswers, ABalanceBeyond32BitsSaturates) {

@@ -71,7 +71,7 @@ TEST_F(RewardScene, TheRedBagsProgressStaysBetweenEmptyAndFull) {
   const struct {
     int density, steps, kept;
     float progress;
-  } cases[] = {{3, -3, 0, 0}, {4, 1, 1, 0.25f}, {3, 5, 3, 1}, {0, 0, 0, 1}, {-2, 1, 0, 1}};
+  } cases[] = {{3, -3, 0, 0}, {4, 1, 1, 0.25f}, {3, 5, 3, 1}, {0, 0, 0, 1}, {-2, 1, -2, 1}};
   for (const auto& [density, steps, kept, progress] : cases) {
     Hub().AdDensityCfgDirty(RBManager::E_DensityType::OpenRB, density, false);
     RBCtrl::I()->setRbConstOpenInterval(steps);

@@ -6,6 +6,7 @@
 #include "reward/economy/FRBManagerServer.h"
 #include "reward/events/RBEventManager.h"
 #include "reward/gains/UIRBGainRedBag.h"
+#include "reward/tips/UIAdLoadingTip.h"
 
 namespace RBSDKWrapper {
 
@@ -24,10 +25,13 @@ void FRBCtrl::OnStart() { CreatePool(kFlight); }
 void FRBCtrl::PayVideo() {
   const FRBManagerServer& server = FRBManagerServer::I();
   if (!server.isOpen) return;
-  // An open gain window has counted the last payout already.
+  // The server's last payout stays held until the gain window that shows it closes: an open window has counted it
+  // already, so any other video asks the server for a payout of its own.
   const bool isUnshown = server.IsGainRedPacketReward() && !UIManager::Instance()->IsWindowOpen<UIRBGainRedBag>();
   isUnshown ? ShowGain(false) : AskForServerReward();
 }
+
+void FRBCtrl::AdLoadingState(bool /*isLoading*/) { UIManager::Instance()->GetWindow<UIAdLoadingTip>(false)->Close(); }
 
 void FRBCtrl::FlyItem(Vec3 posBegin, Vec3 posEnd, SceneObject* parent, const Sprite* sprite,
                       UIRBFlyItem::SpawnType spawnType) {

@@ -4,8 +4,8 @@
 
 namespace RBSDKWrapper {
 
-/// Stands in for RBCtrl in a scene that starts with the real red bags off: it has the server pay for videos, and opens
-/// the gain window, the loading tip and the login alerts.
+/// Stands in for RBCtrl in a scene that starts with the real red bags off: it has the server pay for videos, opens
+/// the gain window and the login alerts, and closes the loading tip.
 class FRBCtrl final : public RewardController {
  public:
   /// Null outside the game scene.
@@ -23,6 +23,8 @@ class FRBCtrl final : public RewardController {
   void OnEnable() override;
   void OnStart() override;
   void PayVideo() override;
+  /// Only closes the loading tip.
+  void AdLoadingState(bool isLoading) override;
 };
 
 }  // namespace RBSDKWrapper

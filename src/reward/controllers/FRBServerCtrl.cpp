@@ -41,6 +41,7 @@ void FRBServerCtrl::OnStart() {
   FRBManagerServer& server = FRBManagerServer::I();
   if (!server.isOpen) return;
   const RBManager& hub = RBManager::I();
+  // The packet is cash, which white mode never shows.
   if (hub.IsNew() && !hub.IsWhite() && server.GetNewUserRedPacket() > 0) {
     CallLater(kNewUserPacketDelay, [this] { QueueNewUserPacket(); });
   }

@@ -91,8 +91,8 @@ void RBCtrl::CountDownCardAd() {
 }
 
 void RBCtrl::setRbConstOpenInterval(int steps) {
-  const int cap = std::max(RBManager::I().GetDensityCfgByType(RBManager::E_DensityType::OpenRB), 0);
-  mRBConstrOpenInterval = std::clamp(steps, 0, cap);
+  const int cap = RBManager::I().GetDensityCfgByType(RBManager::E_DensityType::OpenRB);
+  mRBConstrOpenInterval = std::min(std::max(steps, 0), cap);
   rbConstOpenIntervalPg = cap > 0 ? static_cast<float>(mRBConstrOpenInterval) / static_cast<float>(cap) : 1;
   RBEventManager::Dispatcher(RBEvents::RBConstOpenRBPg_Dirty);
 }

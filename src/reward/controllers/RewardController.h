@@ -14,7 +14,7 @@ class RewardController : public engine::Behaviour {
   /// Hands an object back to its pool; one that has none is destroyed.
   void PutTarget(std::string_view poolName, engine::SceneObject& goTarget);
 
-  /// At most one controller listens: two would count each gain twice.
+  /// At most one controller listens: two would count each server payout twice.
   bool isListening() const { return mIsListening; }
 
  protected:
@@ -46,7 +46,8 @@ class RewardController : public engine::Behaviour {
 
   void ADShow_RedBag();
   void FRBServerReward_Gain() { ShowGain(false); }
-  void AdLoadingState(bool isLoading);
+  /// Opens the loading tip while a video is fetched, and closes it after.
+  virtual void AdLoadingState(bool isLoading);
   void Relogin_Trigger(const std::string& msgTip);
   void LoginExit_Trigger();
   void InstallAppCheck();

@@ -148,7 +148,7 @@ class RBManager final : public engine::Object {
   bool IsNew() const;
   void RequestPermissions();
   void RequestCalendarPermission();
-  /// Downloads the avatar. The image keeps its picture unless a new one arrives whole.
+  /// Downloads the avatar into the image, which stays empty unless a whole picture arrives.
   engine::Routine LoadWechatHead(engine::Ref<engine::Image> imgHeader);
   /// The image keeps its picture when the text holds none.
   static void LoadBase64Img(engine::Image& imgTarget, std::string_view base64);
@@ -177,7 +177,7 @@ class RBManager final : public engine::Object {
   std::vector<DaxNative::Ads::WithDrawJsonMissionData> GetWithDrawListDataTrue() const;
   /// The items of the virtual balance.
   std::vector<DaxNative::Ads::WithDrawJsonMissionData> GetWithDrawListDataFalse() const;
-  /// The first real item, or the cheapest below it that can still be withdrawn today.
+  /// The first real item, or the first after it that is cheaper and can still be withdrawn today.
   int GetMinimumWithdrawMoney() const;
   /// No real item that can still be withdrawn today is cheaper.
   bool IsMinimumWithdrawMoney(int cents) const;

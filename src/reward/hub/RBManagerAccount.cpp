@@ -85,6 +85,7 @@ void RBManager::RequestCalendarPermission() { Sdk().RequestCalendarPermission();
 
 Routine RBManager::LoadWechatHead(Ref<Image> imgHeader) {
   if (WeChatDataManager::weChatData().iconURL.empty()) co_return;
+  if (imgHeader) imgHeader->setSprite(nullptr);
   const WebRequest request = WebRequest::Get(WeChatDataManager::weChatData().iconURL);
   const WebResponse response = co_await WebCall(request);
   const Texture* picture = response.ok() ? Texture::Decode(response.body) : nullptr;

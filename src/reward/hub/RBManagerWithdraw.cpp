@@ -66,11 +66,11 @@ Items RBManager::GetWithDrawListDataFalse() const { return OfType(GetWithDrawLis
 
 int RBManager::GetMinimumWithdrawMoney() const {
   const Items items = GetWithDrawListDataTrue();
-  int least = items.empty() ? kDefaultMinimum : items.front().curMoney;
-  for (const WithDrawJsonMissionData& item : items) {
-    if (IsCheaperAndAvailable(item, least)) least = item.curMoney;
-  }
-  return least;
+  if (items.empty()) return kDefaultMinimum;
+  const int first = items.front().curMoney;
+  const auto cheaper =
+      std::ranges::find_if(items, [first](const auto& item) { return IsCheaperAndAvailable(item, first); });
+  return cheaper != items.end() ? cheaper->curMoney : first;
 }
 
 bool RBManager::IsMinimumWithdrawMoney(int cents) const {

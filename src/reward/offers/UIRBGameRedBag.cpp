@@ -17,7 +17,6 @@ void UIRBGameRedBag::AskForVideo() {
 }
 
 void UIRBGameRedBag::Close(bool isAd) {
-  if (!isShowing()) return;
   CloseDialog();
   App::BarrierItemCtrl().isBrokenRB = false;
   if (!isAd) CountRefusal();

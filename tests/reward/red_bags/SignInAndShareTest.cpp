@@ -94,6 +94,15 @@ TEST_F(SignIn, ANewPlayerGetsThePacketAndAReturningOneTheSignInButNeitherInWhite
   EXPECT_EQ(greetings(kWhiteChannel), std::pair(false, false));
 }
 
+TEST_F(SignIn, ANewPlayerInWhiteModeIsOfferedNoPacket) {
+  UseSettings(kWhiteChannel);
+  Restart();
+  ASSERT_TRUE(Hub().IsNew());
+  EnterGame();
+  Wait(5);
+  EXPECT_FALSE(IsOpen<UIFRBSupriceGain>());
+}
+
 TEST_F(SignIn, AWindowOpenedAgainAnswersOnlyItsLastOpener) {
   const struct {
     std::string_view window;
