@@ -107,7 +107,7 @@ void AudioManager::StopBGM(bool fade, float fadeTime) {
 }
 
 void AudioManager::StopMusicNow() {
-  tween::Kill(*curAudioBGM);  // a fade under way must not reach the next music
+  tween::Kill(*curAudioBGM);  // a fade under way would go on to stop or hush the next music
   curAudioBGM->Stop();
   curMusicName.clear();
 }

@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 struct SoundSwitch {
-  // Read here too, because a source may come up before the sound service has.
+  // Read here too: a source may come up before the sound service has, and must not be heard while sound is off.
   bool isMuteAll = Prefs().GetInt(AudioManager::kSoundKey, 1) != 1;
   Event<bool> onChanged;
 };

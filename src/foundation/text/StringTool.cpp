@@ -52,16 +52,15 @@ std::string ShortForm(double value, double magnitude, int decimals) {
 }
 
 std::string WithoutSymbol(float value, VALUE_TYPE type) {
-  const double number = AsWritten(value);
   switch (type) {
-    case VALUE_TYPE::INTEGER: return Whole(number);
-    case VALUE_TYPE::FIXED_1: return Fixed(number, 1);
-    case VALUE_TYPE::FIXED_2: return Fixed(number, 2);
+    case VALUE_TYPE::INTEGER: return Whole(value);
+    case VALUE_TYPE::FIXED_1: return Fixed(AsWritten(value), 1);
+    case VALUE_TYPE::FIXED_2: return Fixed(AsWritten(value), 2);
     case VALUE_TYPE::TIMER: return ParseTimer(value, false);
     case VALUE_TYPE::TIMER_FULL: return ParseTimer(value, true);
     case VALUE_TYPE::PERCENTAGE: return Whole(value * 100) + "%";
     case VALUE_TYPE::KMBT_FIXED2: return Abbreviated(value, 2);
-    case VALUE_TYPE::THOUSAND_SEPARATOR: return Grouped(number);
+    case VALUE_TYPE::THOUSAND_SEPARATOR: return Grouped(value);
     case VALUE_TYPE::CUSTOMER: break;
   }
   return {};
@@ -74,7 +73,7 @@ std::string Format(float value, VALUE_TYPE type, bool showSymbol) {
 }
 
 std::string Abbreviated(float value, int decimals) {
-  const double number = AsWritten(value);
+  const double number = AsWritten(value);  // as its tiers, which are floats too, count it
   return value >= std::numeric_limits<float>::max() ? "MAX" : ShortForm(number, number, decimals);
 }
 

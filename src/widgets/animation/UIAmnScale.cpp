@@ -28,14 +28,17 @@ void UIAmnScale::OnEnable() {
 }
 
 void UIAmnScale::Play() {
-  if (mIsPlay || (scaleType != E_ScaleType::Twice && scaleType != E_ScaleType::WithRotateMove)) return;
-  mIsPlay = StartRoutine(StartLoop()).isRunning();  // on an inactive object nothing starts
+  if (mIsPlay) return;
+  mIsAct = true;
+  if (scaleType != E_ScaleType::Twice && scaleType != E_ScaleType::WithRotateMove) return;
+  // On an inactive object nothing starts, and the next enabling must be free to start it.
+  mIsPlay = StartRoutine(StartLoop()).isRunning();
 }
 
 void UIAmnScale::Stop() {
   mIsPlay = false;
-  StopAllRoutines();
-  seq.Kill();
+  StopAllRoutines();  // a start still waiting would begin a loop that nothing stops
+  tween::Kill(object());
 }
 
 Routine UIAmnScale::StartLoop() {

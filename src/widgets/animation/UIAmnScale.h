@@ -11,7 +11,7 @@ class UIAmnScale final : public engine::Behaviour {
   static void Describe(engine::Fields<UIAmnScale>& fields);
 
   void Play();
-  /// Leaves the object as the loop had it.
+  /// Ends every tween of the object, and leaves it as they had it.
   void Stop();
 
   E_ScaleType scaleType = E_ScaleType::Twice;
@@ -27,12 +27,15 @@ class UIAmnScale final : public engine::Behaviour {
  private:
   void OnCreate() override;
   void OnEnable() override;
-  void OnDisable() override { Stop(); }
+  void OnDisable() override {
+    if (mIsAct) Stop();
+  }
 
   engine::Routine StartLoop();
   /// `side` is -1 for the left, 1 for the right and 0 for at rest.
   void AppendPose(float side);
 
+  bool mIsAct = false;  // once played
   bool mIsPlay = false;
   engine::Vec3 scaleInit{1};
   engine::Vec3 eulerInit{0};

@@ -24,13 +24,12 @@ Routine UIHorseRaceLamp::Tick() {
 }
 
 void UIHorseRaceLamp::ShowCurrent() {
-  tween::Kill(*this);  // a move that is not over would fetch its child back from below
   const int count = object().childCount();
   for (int i = 0; i < count; ++i) {
     SceneObject& child = *object().Child(i);
     const bool isCurrent = i == index % count;
     if (isCurrent || i == (index - 1) % count) {
-      tween::MoveLocal(child, {0, isCurrent ? 0 : height, 0}, transitionTime).Id(*this);
+      tween::MoveLocal(child, {0, isCurrent ? 0 : height, 0}, transitionTime);
     } else {
       child.transform().setLocalPosition({0, -height, 0});
     }

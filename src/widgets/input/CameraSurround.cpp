@@ -42,7 +42,8 @@ bool CameraSurround::IsClickUI() { return RaycastUi(Single<Input>().pointerPosit
 
 void CameraSurround::OnCreate() {
   targetEulerAngles = transform().eulerAngles();
-  targetEulerAngles.x = DeltaAngle(0, targetEulerAngles.x);  // as the limits count it: 350 is -10
+  // As the limits count it: 350 is -10, which a first drag would otherwise fling to the top limit.
+  targetEulerAngles.x = DeltaAngle(0, targetEulerAngles.x);
   if (!mCamera) mCamera = object().GetInChildren<Camera>();
   if (!mCamera) return;
   _originCameraFov = mCamera->fieldOfView;

@@ -19,8 +19,7 @@ constexpr std::size_t kColorTagLength = 17;  // <color=#rrggbbaa>
 constexpr std::size_t kCodeLength = 8;       // [rrggbb]
 
 std::optional<float> NumberIn(Characters text) {
-  const auto number = DaxUtils::StringExtentions::ParseNumber<float>(EncodeUtf8(text));
-  return number && std::isfinite(*number) ? number : std::nullopt;
+  return DaxUtils::StringExtentions::ParseNumber<float>(EncodeUtf8(text));
 }
 
 /// Takes a speed tag off the front of the text, and gives its speed. One that is not closed runs to the end.
@@ -28,7 +27,9 @@ std::optional<float> TakeSpeedTag(Characters& text) {
   if (!text.starts_with(kSpeedTag)) return std::nullopt;
   const Characters tag = text.substr(0, text.find(U']'));
   text.remove_prefix(std::min(tag.size() + 1, text.size()));
-  return NumberIn(tag.substr(kSpeedTag.size())).value_or(kFallbackSpeed);
+  const std::optional<float> speed = NumberIn(tag.substr(kSpeedTag.size()));
+  // An endless wait would never finish the text, nor tell anyone who waits for it.
+  return speed && std::isfinite(*speed) ? *speed : kFallbackSpeed;
 }
 
 /// The length of the tag or bracket code that the text starts with; 0 when it starts with something to type. A tag
@@ -91,7 +92,7 @@ void UITextType::SetText(std::string_view text, float speed) {
   if (speed > 0) _defaultSpeed = speed;
   _finalText = ReplaceSpeed(text);
   StopAllRoutines();  // also the wait for the label's own text, which would replace this one
-  // A listener may have set another text by the time this one first waits.
+  // A listener may have set another text by the time this one first waits; that typing is the one to skip.
   const RoutineHandle typing = StartRoutine(Type(std::string(text)));
   if (typing.isRunning()) _typeTextCoroutine = typing;
 }

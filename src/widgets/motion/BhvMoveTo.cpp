@@ -48,7 +48,8 @@ void BhvMoveTo::OnUpdate() {
 
   const float step = speed * Time().delta();
   if (step == 0) return;
-  const Vec3 way = targetPos - transform().position();  // only now: a listener may have sent it somewhere else
+  // Only now: a listener may have sent it on, and the distance to the old target would take it there in one jump.
+  const Vec3 way = targetPos - transform().position();
   transform().setPosition(glm::length(way) <= step ? targetPos : transform().position() + Normalized(way) * step);
   if (isRotateToTarget) Heading::Face(transform(), targetPos - transform().position());
 }

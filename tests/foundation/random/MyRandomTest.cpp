@@ -34,6 +34,14 @@ TEST_F(Chance, ASeedRepeatsItsDraws) {
   EXPECT_EQ(MyRandom::String(20), seeded);
 }
 
+TEST_F(Chance, TheFirstUseOfTheKitsGeneratorLeavesTheRulesChanceAlone) {
+  const auto rulesDraw = [] { return Random().Int(0, 1000000); };
+  const int untouched = rulesDraw();
+  Restart();
+  MyRandom::Range(0, 9);
+  EXPECT_EQ(rulesDraw(), untouched);
+}
+
 TEST_F(Chance, RangesWeightsAndShufflesAreFair) {
   EXPECT_THAT(Tally([] { return MyRandom::Range(0, 2); }), ElementsAre(Pair(0, About(3000)), Pair(1, About(3000))));
   EXPECT_THAT(Tally([] {

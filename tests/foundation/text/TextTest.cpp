@@ -28,6 +28,8 @@ TEST(NumberText, EachFormatRoundsAndScalesAsPlayersExpect) {
       {9999, KMBT_FIXED2, "10.00K"},
       {-20000, KMBT_FIXED2, "-20000"},
       {1234567, KMBT_FIXED2, "1.23M"},
+      {1e12f, INTEGER, "999999995904"},
+      {1e12f, THOUSAND_SEPARATOR, "999,999,995,904"},
       {1e12f, KMBT_FIXED2, "1.00T"},
       {2e15f, KMBT_FIXED2, "2.0E15"},
       {std::numeric_limits<float>::max(), KMBT_FIXED2, "MAX"},

@@ -1,3 +1,4 @@
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "foundation/pools/BhvEasyPool.h"
 #include "widgets/WidgetTest.h"
@@ -85,6 +86,27 @@ TEST_F(Animation, APulseStoppedBeforeItBeginsNeverRuns) {
   pulse.Play();
   Wait(0.1f);
   EXPECT_GT(pulse.transform().localScale().x, 1);
+}
+
+TEST_F(Animation, APulseAskedForWhileHiddenStartsWhenShown) {
+  auto& pulse = Place<UIAmnScale>(R"(<UIAmnScale isRunOnEnable="true"/>)");
+  pulse.object().SetActive(false);
+  pulse.Play();
+  pulse.object().SetActive(true);
+  Wait(0.1f);
+  EXPECT_GT(pulse.transform().localScale().x, 1);
+}
+
+TEST_F(Animation, AStoppedPulseEndsEveryTweenOfItsObjectButAnUnplayedOneNone) {
+  for (const bool played : {false, true}) {
+    auto& pulse = Place<UIAmnScale>("<UIAmnScale/>");
+    if (played) pulse.Play();
+    tween::MoveLocal(pulse.object(), {100, 0, 0}, 1);
+    Wait(0.5f);
+    pulse.setEnabled(false);
+    Wait(1);
+    EXPECT_EQ(pulse.transform().localPosition().x == 100, !played) << played;
+  }
 }
 
 TEST_F(Animation, ATriggerFiresAtItsIntervalOrOnce) {

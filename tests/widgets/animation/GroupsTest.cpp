@@ -127,4 +127,14 @@ TEST_F(Groups, ATickerBringsEachChildUpFromBelowInTurn) {
   EXPECT_EQ(heightsAfter(1), Vec3(0, -60, 60));
 }
 
+TEST_F(Groups, ATickerLetsAMoveThatOutlastsItsTurnRunToItsEnd) {
+  auto& ticker = Place<UIHorseRaceLamp>(R"(<UIHorseRaceLamp transitionTime="1.5"/><object/><object/><object/>)");
+  const Transform& first = ticker.object().Child(0)->transform();
+  // At 1 s the first child starts rising out; at 2 s it is put below, but its rise still has half a second to run.
+  Wait(2.1f);
+  EXPECT_GT(first.localPosition().y, 0);
+  Wait(0.5f);
+  EXPECT_EQ(first.localPosition().y, 60);
+}
+
 }  // namespace

@@ -33,6 +33,13 @@ TEST_F(Inputs, AnOrbitRigTurnsAndZoomsWithinItsLimits) {
   expectView({0, 0, 0}, 1);
 }
 
+TEST_F(Inputs, AnOrbitRigTiltedBelowTheHorizonKeepsItsTiltAtTheFirstDrag) {
+  SceneObject& rig = Build(R"(<object rotation="-10,0,0"><CameraSurround limitBottom="-30"/></object>)");
+  finger.Drag({500, 500}, {500, 490}, 1);
+  Wait(1.5f);
+  EXPECT_NEAR(DeltaAngle(0, rig.transform().eulerAngles().x), -8, 0.01f);
+}
+
 TEST_F(Inputs, OnlyASharpRiseCountsAsAShake) {
   int shakes = 0;
   Place<InputPhoneVibrate>("<InputPhoneVibrate/>").OnPhoneVibrate.Add(Counting(shakes));

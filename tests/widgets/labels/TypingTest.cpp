@@ -19,6 +19,8 @@ TEST_F(Typing, CharactersComeOneByOneAndTagsAreNeverSeenOpen) {
       {"果<b>汁好</b>!", "果|果<b>汁</b>|果<b>汁好</b>|果<b>汁好</b>!|", 0.4f},
       {"<size=9>a<color=#ff0000ff>b", "<size=9>a</size>|<size=9>a<color=#ff0000ff>b</color>|", 0.2f},
       {"[speed=0.2]a[speed=x]b[speed=9", "a|ab|", 0.25f},
+      {"[speed=inf]ab", "a|ab|", 0.1f},
+      {"<size=inf>a", "<size=inf>a</size>|", 0.1f},
       {"[果汁果汁果汁]a", "[果汁果汁果汁]a|", 0.1f},
       {"<size=>", "<|<s|<si|<siz|<size|<size=|<size=>|", 0.7f},
       {"", "", 0},
@@ -59,6 +61,25 @@ TEST_F(Typing, ALabelThatIsGivenATypewriterTypesTheNewTextAndNotItsOld) {
   Wait(1);
   EXPECT_EQ(label.text(), "new");
   EXPECT_FALSE(UITextTypeUtility::IsSkipable(label));
+}
+
+TEST_F(Typing, ASkipBeforeTheLabelsOwnTextBeginsShowsItOnceAndForAll) {
+  auto& typewriter = Place<UITextType>(R"(<Text value="鲜榨果汁"/><UITextType/>)");
+  int callbacks = 0;
+  typewriter.SetOnComplete(Counting(callbacks));
+  Wait(0.05f);
+  typewriter.SkipTypeText();
+  Wait(1);
+  EXPECT_EQ(typewriter.object().Get<Text>()->text(), "鲜榨果汁");
+  EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(Typing, ATextStartedWhileAnotherEndsCanBeSkipped) {
+  auto& label = Place<Text>("<Text/>");
+  UITextTypeUtility::TypeText(label, "", -1, {kNoOwner, [&] { UITextTypeUtility::TypeText(label, "鲜榨果汁"); }});
+  EXPECT_TRUE(UITextTypeUtility::IsSkipable(label));
+  UITextTypeUtility::SkipTypeText(label);
+  EXPECT_EQ(label.text(), "鲜榨果汁");
 }
 
 TEST_F(Typing, SpacingKeepsEachLineAligned) {

@@ -1,5 +1,6 @@
 #include "engine/render/DebugLines.h"
 #include "widgets/WidgetTest.h"
+#include "widgets/index/UISwitchChild.h"
 #include "widgets/layout/Bhv3DShapeLayout.h"
 #include "widgets/layout/BhvHexLayout.h"
 #include "widgets/layout/BhvLineLayout.h"
@@ -12,8 +13,21 @@ using namespace testing;
 
 namespace {
 
+/// Takes its last sibling away as it comes up.
+class Crowder final : public Behaviour {
+ public:
+  static void Describe(Fields<Crowder>&) {}
+
+ private:
+  void OnEnable() override { object().parent()->children().back()->DestroyNow(); }
+};
+
 class Layouts : public WidgetTest {
  protected:
+  void Register(TypeRegistry& types) override {
+    WidgetTest::Register(types);
+    types.Add<Crowder>();
+  }
   template <class T>
   T& PlaceWith(int children, std::string layout) {
     while (children-- > 0) layout += "<object/>";
@@ -50,6 +64,16 @@ TEST_F(Layouts, AFillerHidesSpareChildrenAndLeavesThemHiddenWhenItAdds) {
 
   Place<UILayoutFill>("<UILayoutFill/>", R"(name="bare")");
   EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("bare")));
+}
+
+TEST_F(Layouts, AChildThatTakesASiblingAwayAsItIsShownLeavesTheRestInOrder) {
+  constexpr std::string_view kChildren = R"(<object active="false"><Crowder/></object><object/><object/>)";
+  auto& filler = Place<UILayoutFill>(fmt::format(R"(<UILayoutFill fillAwake="false"/>{})", kChildren));
+  filler.FillChild(3);
+  EXPECT_EQ(Shown(filler), "11");
+  auto& switcher = Place<UISwitchChild>(fmt::format(R"(<UISwitchChild mode="DISPLAY_COUNT"/>{})", kChildren));
+  switcher.setIndex(3);
+  EXPECT_EQ(Shown(switcher), "11");
 }
 
 TEST_F(Layouts, WhatDoesNotFitOnePyramidRepeatsItsLayers) {

@@ -37,6 +37,13 @@ TEST_F(Motion, AMoverKeepsToItsTopSpeedAndCanBeSentOnAsItArrives) {
   EXPECT_EQ(arrivals, 5);
 }
 
+TEST_F(Motion, AMoverSentOnFromWhereItStandsTravelsAtItsSpeed) {
+  auto& mover = Launch<BhvMoveTo>(R"(<BhvMoveTo activeAtStart="true" speed="3" speedMax="3"/>)");
+  mover.onFinishEvents.Add({kNoOwner, [&] { mover.MoveTo({30, 0, 0}); }});
+  Wait(1);
+  EXPECT_NEAR(mover.transform().position().x, 3, 0.1f);
+}
+
 TEST_F(Motion, AMissileTurnsRoundToHitOrGivesUpOnAHiddenTarget) {
   for (const bool is2d : {false, true}) {
     auto& missile = Launch<BhvTrackTo>(fmt::format(R"(<BhvTrackTo mode2d="{}"/>)", is2d));
