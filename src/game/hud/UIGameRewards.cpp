@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Toggle.h"
@@ -129,7 +131,8 @@ void UIGame::RefreshRoleLv(bool isInit) {
 
 void UIGame::ShowLevelUp() {
   trsUserLvUp->SetActive(true);
-  trsUserLvUp->Get<UIUserLvUp>()->Open(RBManager::I().roleLv() - 1);
+  // The SDK may send any level, the lowest int too, from which one less would overflow.
+  trsUserLvUp->Get<UIUserLvUp>()->Open(std::max(RBManager::I().roleLv(), 1) - 1);
 }
 
 void UIGame::OnSignDataDirty() {
