@@ -58,13 +58,15 @@ std::vector<int> MyRandom::GetNoRepeatIdList(int size, int min, int max) {
 int MyRandom::WeightIndex(const std::vector<int>& weights, int limitCount) {
   std::span<const int> counted = weights;
   if (limitCount >= 1 && limitCount < std::ssize(weights)) counted = counted.first(limitCount);
-  std::int64_t sum = 0;
-  for (const int weight : counted) sum += std::max(weight, 0);
+  const std::int64_t sum = std::accumulate(counted.begin(), counted.end(), std::int64_t{0});
 
-  auto ticket = static_cast<std::int64_t>(Unit(Instance().random) * static_cast<double>(sum));
+  // From 1 to the sum; 1 when that is below 1.
+  const std::int64_t ticket =
+      1 + static_cast<std::int64_t>(Unit(Instance().random) * static_cast<double>(std::max<std::int64_t>(sum, 0)));
+  std::int64_t total = 0;
   for (int index = 0; index < std::ssize(counted); ++index) {
-    ticket -= std::max(counted[index], 0);
-    if (ticket < 0) return index;
+    total += counted[index];
+    if (total >= ticket) return index;
   }
   return -1;
 }

@@ -25,9 +25,11 @@ class MyRandom final : public Singleton<MyRandom> {
   /// A code of digits and letters, without the letter O.
   static std::string String(int codeLength);
 
-  /// Different numbers of [min, max), never 0. Asked for more than there are, it logs an error and gives them all.
+  /// Different numbers of [min, max), never 0. Asked for more than there are, it logs an error and gives them all,
+  /// where drawing on for the rest would never end.
   static std::vector<int> GetNoRepeatIdList(int size, int min, int max);
-  /// An index drawn by weight, among the first `limitCount` when that is 1 or more; -1 when nothing has weight.
+  /// An index drawn by weight, among the first `limitCount` when that is 1 or more; -1 when nothing has weight. The
+  /// weights are not to be negative.
   static int WeightIndex(const std::vector<int>& weights, int limitCount = 0);
 
   /// Any element; a default value for an empty list.

@@ -17,11 +17,6 @@ const AudioClip* LoadClip(std::string_view folder, std::string_view name) {
   return AudioClip::Load(fmt::format("{}{}", folder, name));
 }
 
-float StoredVolume(std::string_view key) {
-  const float volume = Prefs().GetFloat(key, 1);
-  return std::isnan(volume) ? 1 : Clamp01(volume);
-}
-
 AudioSource& AddChannel(SceneObject& host, bool loop) {
   AudioSource& source = host.Add<AudioSource>();
   source.loop = loop;
@@ -49,8 +44,8 @@ void AudioManager::Describe(Fields<AudioManager>& fields) {
 void AudioManager::OnCreate() {
   canPlaySound = Prefs().GetInt(kSoundKey, 1) == 1;
   canPlayMusic = Prefs().GetInt(kMusicKey, 1) == 1;
-  volumeSE = StoredVolume(kVolumeSEKey);
-  mVolumeBGM = StoredVolume(kVolumeBGMKey);
+  setVolumeBGM(1);
+  volumeSE = 1;
   curAudioSE = AddChannel(object(), false);
   curAudioBGM = AddChannel(object(), true);
   AudioSourceCtrl::setIsMuteAll(!canPlaySound);
@@ -58,8 +53,11 @@ void AudioManager::OnCreate() {
 
 void AudioManager::OnUpdate() {
   for (Holds* holds : {&cacheTags, &intervalTags}) {
-    for (auto& [name, seconds] : *holds) seconds -= Time().delta();
-    std::erase_if(*holds, [](const auto& hold) { return hold.second <= 0; });
+    for (auto hold = holds->begin(); hold != holds->end();) {
+      float& seconds = hold->second;
+      const bool isOver = seconds >= 0 && (seconds -= Time().delta()) <= 0;
+      hold = isOver ? holds->erase(hold) : std::next(hold);
+    }
   }
 }
 
@@ -80,14 +78,13 @@ void AudioManager::SetSoundOpen(bool open) {
 void AudioManager::SetMusicOpen(bool open) {
   canPlayMusic = open;
   Prefs().SetBool(kMusicKey, open);
-  curAudioBGM->setMute(!open);
+  if (curAudioBGM->clip) curAudioBGM->setMute(!open);
 }
 
 void AudioManager::setVolumeBGM(float volume) {
   mVolumeBGM = volume;
-  if (fadeOut.isRunning()) return;
-  tween::Kill(*curAudioBGM);
-  Glide(*curAudioBGM, volume, kVolumeGlideTime);
+  if (curAudioBGM) Glide(*curAudioBGM, volume, kVolumeGlideTime);
+  Prefs().Save();
 }
 
 void AudioManager::PlayBGM(std::string_view fileName, float volume, bool fade, float fadeTime) {
@@ -103,7 +100,7 @@ void AudioManager::PlayBGM(std::string_view fileName, float volume, bool fade, f
 void AudioManager::StopBGM(bool fade, float fadeTime) {
   if (!fade) return StopMusicNow();
   tween::Kill(*curAudioBGM);
-  fadeOut = Glide(*curAudioBGM, 0, fadeTime).OnComplete({this, &AudioManager::StopMusicNow});
+  Glide(*curAudioBGM, 0, fadeTime).OnComplete({this, &AudioManager::StopMusicNow});
 }
 
 void AudioManager::StopMusicNow() {

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/tween/TweenHandle.h"
 #include "foundation/singletons/SingletonBehaviour.h"
 
 namespace engine {
@@ -18,7 +17,8 @@ class AudioManager final : public DaxUtils::SingletonBehaviour<AudioManager> {
   static constexpr std::string_view PATH_SE = "audio/se/";
   static constexpr std::string_view PATH_BGM = "audio/bgm/";
 
-  /// Preference keys. The service writes the switches, and the settings window the volumes; all apply at start.
+  /// Preference keys. The service keeps the switches, which apply at start. The volumes start at full: the settings
+  /// window keeps them, and applies them when its sliders move.
   static constexpr std::string_view kSoundKey = "_can_play_sound";
   static constexpr std::string_view kMusicKey = "_can_play_music";
   static constexpr std::string_view kVolumeSEKey = "_audio_se_volume";
@@ -27,10 +27,11 @@ class AudioManager final : public DaxUtils::SingletonBehaviour<AudioManager> {
   static void Describe(engine::Fields<AudioManager>& fields);
 
   void SetSoundOpen(bool open);
-  /// Music that is switched off plays on muted, so it is heard at once when switched on.
+  /// Music that is switched off plays on muted, so it is heard at once when switched on. Without music loaded the
+  /// channel is left as it is.
   void SetMusicOpen(bool open);
   float volumeBGM() const { return mVolumeBGM; }
-  /// The music glides to the new volume.
+  /// The music glides to the new volume, and the preferences are written out.
   void setVolumeBGM(float volume);
 
   void PlayBGM(std::string_view fileName, float volume = 1, bool fade = false, float fadeTime = 1);
@@ -41,7 +42,7 @@ class AudioManager final : public DaxUtils::SingletonBehaviour<AudioManager> {
 
   /// Plays an effect. With `onlyOnceStay`, further such requests for it are dropped until it has ended.
   void Play(std::string_view fileName, float volume = 1, bool onlyOnceStay = false);
-  /// Plays an effect, and drops further such requests for it for `interval` seconds.
+  /// Plays an effect, and drops further such requests for it for `interval` seconds; for good when that is negative.
   void Play(std::string_view fileName, float volume, float interval);
   void PlayAtPoint(std::string_view fileName, engine::Vec3 position);
   void DelayPlay(float delayTime, std::string_view fileName, float volume = 1);
@@ -78,7 +79,6 @@ class AudioManager final : public DaxUtils::SingletonBehaviour<AudioManager> {
 
   engine::Ref<engine::AudioSource> curAudioSE;
   engine::Ref<engine::AudioSource> curAudioBGM;
-  engine::Tween fadeOut;
   float mVolumeBGM = 1;
   Holds cacheTags;
   Holds intervalTags;

@@ -40,18 +40,22 @@ Event<bool>& AudioSourceCtrl::onSoundSettings() { return Single<SoundSwitch>().o
 void AudioSourceCtrl::OnCreate() {
   if (!audioSource) audioSource = object().Get<AudioSource>();
   if (!audioSource) return;
+  if (IsMuteAll()) onAudioSetting(true);
   initalPitch = audioSource->pitch();
   audioSource->playOnStart = autoPlay;
 }
 
 void AudioSourceCtrl::OnEnable() {
-  onAudioSetting(IsMuteAll());  // the switch may have moved while it was not listening
+  // A change of the switch missed while disabled: else the source would stay silent with sound on, or be heard with
+  // sound off.
+  if (IsMuteAll() != followedMute) onAudioSetting(IsMuteAll());
   onSoundSettings().Add({this, &AudioSourceCtrl::onAudioSetting});
 }
 
 void AudioSourceCtrl::OnDisable() { onSoundSettings().Remove({this, &AudioSourceCtrl::onAudioSetting}); }
 
 void AudioSourceCtrl::onAudioSetting(bool mute) {
+  followedMute = mute;
   if (audioSource) audioSource->setMute(mute);
 }
 

@@ -35,4 +35,6 @@ class AudioSourceCtrl final : public engine::Behaviour {
   bool autoPlay = true;
   float randomPitch = 0;
   float initalPitch = 1;
+  /// The switch as last followed, so that a change missed while disabled is caught up with.
+  bool followedMute = false;
 };

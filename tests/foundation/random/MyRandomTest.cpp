@@ -48,6 +48,10 @@ TEST_F(Chance, RangesWeightsAndShufflesAreFair) {
                 return MyRandom::WeightIndex({1, 0, 2, 50}, 3);
               }),
               ElementsAre(Pair(0, About(2000)), Pair(2, About(4000))));
+  EXPECT_THAT(Tally([] {
+                return MyRandom::WeightIndex({2, -1, 3});
+              }),
+              ElementsAre(Pair(0, About(3000)), Pair(2, About(3000))));
   EXPECT_THAT(Tally([this] { return MyRandom::Shuffle(abc); }), AllOf(SizeIs(6), Each(Pair(_, About(1000)))));
 }
 

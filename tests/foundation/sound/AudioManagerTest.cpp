@@ -1,6 +1,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
+#include "engine/storage/Database.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/FoundationTest.h"
 #include "foundation/sound/AudioManager.h"
@@ -32,7 +33,7 @@ class Sounds : public FoundationTest {
   }
 };
 
-TEST_F(Sounds, SavedVolumesApplyFromTheStart) {
+TEST_F(Sounds, StoredVolumesWaitForTheSettingsWindow) {
   const auto measure = [this] {
     audio().Play("passLv");
     const float effect = Loudness();
@@ -45,11 +46,28 @@ TEST_F(Sounds, SavedVolumesApplyFromTheStart) {
   Prefs().SetFloat("_audio_bgm_volume", 0.2f);
   Restart();
   const Vec2 share = measure() / full;
-  EXPECT_NEAR(share.x, 0.5f, 0.03f);
-  EXPECT_NEAR(share.y, 0.2f, 0.03f);
+  EXPECT_NEAR(share.x, 1, 0.03f);
+  EXPECT_NEAR(share.y, 1, 0.03f);
 
   audio().setVolumeBGM(0);
   Wait(0.1f);
+  EXPECT_LT(Loudness(), kSilence);
+}
+
+TEST_F(Sounds, AMusicVolumeIsWrittenOutAtOnceAndSparesAFadeOut) {
+  const auto stored = [this](std::string_view key) {
+    Database file = Database::OpenReadOnly(config.profileDir / "preferences.db");
+    Statement row = file.Query("SELECT value FROM preferences WHERE key = ?", key);
+    return row.Step() ? row.Real(0) : -1;
+  };
+  audio().PlayBGM("bg");
+  audio().StopBGM(true, 0.5f);
+  Wait(0.2f);
+  Prefs().SetFloat("_audio_bgm_volume", 0.4f);
+  audio().setVolumeBGM(0.4f);
+  EXPECT_NEAR(stored("_audio_bgm_volume"), 0.4, 1e-6);
+  Wait(0.4f);
+  EXPECT_EQ(audio().curMusicName, "");
   EXPECT_LT(Loudness(), kSilence);
 }
 
@@ -74,6 +92,16 @@ TEST_F(Sounds, MusicIsSilentInTheBackground) {
   runtime->setPaused(true);
   EXPECT_LT(Loudness(), kSilence);
   runtime->setPaused(false);
+  EXPECT_GT(Loudness(), kSilence);
+}
+
+TEST_F(Sounds, APauseBeforeAnyMusicOutlastsTheMusicSwitch) {
+  audio().PauseBGM();
+  audio().SetMusicOpen(false);
+  audio().SetMusicOpen(true);
+  audio().PlayBGM("bg");
+  EXPECT_LT(Loudness(), kSilence);
+  audio().RemuseBGM();
   EXPECT_GT(Loudness(), kSilence);
 }
 
@@ -105,6 +133,16 @@ TEST_F(Sounds, AHeldClipIsNotStacked) {
   audio().Play("passLv", 1, true);
   audio().Play("passLv");
   EXPECT_EQ(TakePlayCount(), 2u);
+
+  audio().Play("click", 1, 0.0f);
+  audio().Play("click", 1, 0.0f);
+  Step();
+  audio().Play("click", 1, 0.0f);
+  EXPECT_EQ(TakePlayCount(), 2u);
+  audio().Play("passLv", 1, -1.0f);
+  Wait(2);
+  audio().Play("passLv", 1, -1.0f);
+  EXPECT_EQ(TakePlayCount(), 1u);
 }
 
 TEST_F(Sounds, GuideClipsPlayOneAtATime) {
@@ -136,6 +174,11 @@ TEST_F(Sounds, AnObjectsOwnSourceFollowsTheSoundSwitch) {
   audio().SetSoundOpen(true);
   bell.SetActive(true);
   EXPECT_FALSE(bell.Get<AudioSource>()->mute());
+
+  SceneObject& hushed = Build(R"(<object><AudioSource clip="audio/se/click" mute="true"/><AudioSourceCtrl/></object>)");
+  hushed.SetActive(false);
+  hushed.SetActive(true);
+  EXPECT_TRUE(hushed.Get<AudioSource>()->mute());
 
   audio().SetSoundOpen(false);
   Restart();
