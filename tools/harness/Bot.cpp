@@ -50,7 +50,8 @@ constexpr int kFramesBetweenWindows = 40;
 constexpr double kPatienceSeconds = 400;
 constexpr int kTurnsBeforeProp = 4;
 constexpr int kTurnsBeforeGivingUp = 60;
-/// A button may lead nowhere, as when its video fails.
+/// A button may lead nowhere, as when its video fails; so may each of several alike, as the claims of a list that the
+/// SDK never answers.
 constexpr int kPressesBeforeOtherWay = 3;
 
 /// A piece faster than this slips from under the finger.
@@ -165,14 +166,16 @@ bool Bot::LeaveWindow() {
     return true;
   }
   const std::vector<Button*> buttons = world.FindComponents<Button>();
-  for (const auto& [name, window] : kWaysOn) {
+  for (std::size_t wayOn = 0; wayOn < std::size(kWaysOn); ++wayOn) {
+    const WayOn& way = kWaysOn[wayOn];
+    const bool isSameAgain = lastWayOn == wayOn;
+    if (isSameAgain && pressesInARow >= kPressesBeforeOtherWay) continue;
     for (const Button* button : buttons) {
       SceneObject& object = button->object();
-      if (object.name() != name || !(window.empty() || IsWithin(&object, window))) continue;
-      const bool isSameAgain = lastWayOn.get() == &object;
-      if ((isSameAgain && pressesInARow >= kPressesBeforeOtherWay) || !ScriptedPointer::Reaches(object)) continue;
+      if (object.name() != way.button || !(way.window.empty() || IsWithin(&object, way.window))) continue;
+      if (!ScriptedPointer::Reaches(object)) continue;
       pressesInARow = isSameAgain ? pressesInARow + 1 : 1;
-      lastWayOn = &object;
+      lastWayOn = wayOn;
       pointer.Tap(object);
       return true;
     }

@@ -51,7 +51,8 @@ class Bot {
 
   engine::ScriptedPointer pointer;
   int framesPerTurn = 40;
-  engine::Ref<engine::SceneObject> lastWayOn;
+  /// The index of the way on that was taken last.
+  std::size_t lastWayOn = -1;
   int pressesInARow = 0;
   int turnsWithoutMove = 0;
   int mBoardTaps = 0;

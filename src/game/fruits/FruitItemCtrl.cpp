@@ -45,8 +45,8 @@ S_FruitInfo FruitItemCtrl::GetFruitInfoRandom() {
   Count(+1);
   int ticket = Random().Int(0, mFruitTotalRate);
   for (const S_FruitInfo& entry : fruitInfo) {
-    if (ticket < entry.rate) return entry;
     ticket -= entry.rate;
+    if (ticket <= 0) return entry;
   }
   return {};
 }

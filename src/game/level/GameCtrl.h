@@ -133,5 +133,4 @@ class GameCtrl final : public engine::Object {
   int mLv = 0;
   int mComboIndex = -1;
   float mBombInterval = 0;
-  engine::RoutineHandle finalClearing;
 };

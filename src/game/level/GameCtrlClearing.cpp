@@ -101,7 +101,8 @@ Routine GameCtrl::PutGroupInOrder(FruitList group, int rate) {
     App::AudioManager().Play(E_AudioType::FruitDie, 1, kBurstPause);
     co_await Seconds(kBurstPause);
   }
-  if (board) CheckGenerateFruitItem();  // a tap's clearing can outlast its level
+  // A tap's clearing can outlast its level; the next board fills itself, and a refill on top would overfill it.
+  if (board) CheckGenerateFruitItem();
 }
 
 void GameCtrl::Burst(FruitItem& fruit, int taskIndex) {
@@ -115,7 +116,8 @@ void GameCtrl::Burst(FruitItem& fruit, int taskIndex) {
 Routine GameCtrl::GeneratePropByTypeDelay(E_PropType type, Vec3 position, float delay) {
   const Ref<Theme> board = App::NodeRecordCtrl().theme;
   co_await Seconds(delay);
-  if (board) App::PropCtrl().GeneratePropByType(type, position);  // not into the next level's board
+  // A bomb earned on one board does not drop onto the next level's.
+  if (board) App::PropCtrl().GeneratePropByType(type, position);
 }
 
 Routine GameCtrl::HandleBombItem(Ref<Behaviour> host, std::vector<Ref<PropItem>> props, float delay) {

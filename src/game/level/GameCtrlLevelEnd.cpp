@@ -94,11 +94,13 @@ void GameCtrl::FireNextBomb() {
 
 void GameCtrl::ClearWhatIsLeft() {
   Physics().setSimulating(false);
-  for (BarrierFragileBase* barrier : App::BarrierItemCtrl().GetAllBarrierFragileItem()) barrier->HandleDie();
-  if (!finalClearing.isRunning()) {
-    const FruitList fruits = App::FruitItemCtrl().GetAllFruit();
-    finalClearing = App::NodeRecordCtrl().theme->StartRoutine(PutGroupInOrder(fruits, kClearingRate));
+  const NodeRecordCtrl& scene = App::NodeRecordCtrl();
+  FruitList fruits;
+  for (SceneObject* child : scene.fruitContainer->children()) {
+    if (FruitItem* fruit = child->Get<FruitItem>()) fruits.emplace_back(*fruit);
   }
+  for (BarrierFragileBase* barrier : App::BarrierItemCtrl().GetAllBarrierFragileItem()) barrier->HandleDie();
+  scene.theme->StartRoutine(PutGroupInOrder(std::move(fruits), kClearingRate));
   App::PropCtrl().RecycleAll();
 }
 

@@ -46,7 +46,6 @@ void PropBox::GenerateBombInGame(E_PropType type) {
 
 void PropBox::GenerateProp(E_PropType type) {
   App::PropCtrl().GeneratePropByBox(type, transform().position(), *spriteAtlasProp);
-  Dwindle(kTakeOffTime);
   StartRoutine(DestroySelf(kTakeOffTime));
 }
 

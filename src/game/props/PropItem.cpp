@@ -1,19 +1,12 @@
 #include "game/props/PropItem.h"
 
 #include "engine/render/Camera.h"
-#include "engine/tween/Tween.h"
 #include "game/App.h"
 #include "game/level/GameCtrl.h"
 #include "game/props/PropCtrl.h"
 #include "game/scene/NodeRecordCtrl.h"
 
 using namespace engine;
-
-namespace {
-
-constexpr float kSpentScale = 0.2f;
-
-}  // namespace
 
 void PropItem::Describe(Fields<PropItem>& fields) {
   fields.Add("propType", &PropItem::propType).Add("radius", &PropItem::radius);
@@ -29,7 +22,5 @@ void PropItem::TriggerEnd() { App::PropCtrl().RecycleProp(*this); }
 void PropItem::PlayBurst(std::string_view pool, Vec3 position) {
   App::GameCtrl().PlayParticleByBhv(pool, App::NodeRecordCtrl().fruitContainer, position);
 }
-
-void PropItem::Dwindle(float seconds) { tween::Scale(object(), kSpentScale, seconds).Ease(Ease::InBack); }
 
 Vec3 PropItem::MiddleOfView() { return {Vec2{App::NodeRecordCtrl().mainCam->transform().position()}, 0}; }

@@ -30,8 +30,6 @@ class PropItem : public engine::Behaviour {
 
   /// Plays a pooled burst among the fruits.
   static void PlayBurst(std::string_view pool, engine::Vec3 position);
-  /// Lets a spent board prop swell and shrink over the seconds that it still lies there.
-  void Dwindle(float seconds);
   /// The point of the board that the camera looks at.
   static engine::Vec3 MiddleOfView();
 

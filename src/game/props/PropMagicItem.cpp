@@ -38,7 +38,6 @@ Routine PropMagicItem::HandleProp_rainbow() {
                                      [&fruits, kind = typeId](FruitItem& fruit) { fruits.Convert(fruit, kind); }};
   const int count = Random().Int(kFewestConverted, kMostConverted + 1);
   co_await SendLightTrails(fruits.GetRandomFruitItemsLifeSpecified(count, typeId), convert);
-  Dwindle(kTrailsLingerTime);
   co_await Seconds(kTrailsLingerTime);
   TriggerEnd();
 }

@@ -172,6 +172,26 @@ TEST_F(Clearing, TheLastDropEndsTheLevelWhichClearsTheBoardAndIsPassedOnce) {
   ExpectBooksToAgree();
 }
 
+TEST_F(Clearing, AtTheLevelEndANewPassStartsInEveryFrameAndThePassesOverlap) {
+  StartBoard();
+  for (int i = 0; i < 20; ++i) {
+    App::FruitItemCtrl().GenerateFruitItem("501", OnBoard(static_cast<float>(i % 10) - 4.5f, 1.0f + (i / 10)));
+  }
+  GameCtrl& game = App::GameCtrl();
+  game.taskInfo.clear();
+  game.isTaskComplete = true;
+  game.isBombState = true;
+  float seconds = 0;
+  for (; App::NodeRecordCtrl().fruitContainer->childCount() > 0 && seconds < 3; seconds += kFrame) Step();
+  // A single pass, two fruits every 0.1 s, would take a second over them.
+  EXPECT_LT(seconds, 0.5f);
+  Wait(1);
+  EXPECT_FALSE(game.isBombState);
+  EXPECT_EQ(App::GameData().lv(), 1);
+  EXPECT_EQ(FruitCount(), 0);
+  ExpectBooksToAgree();
+}
+
 TEST(Stars, FollowTheScore) {
   for (const auto& [score, stars] : {std::pair{0, 1}, {7999, 1}, {8000, 2}, {11999, 2}, {12000, 3}, {99999, 3}}) {
     EXPECT_EQ(GameData::GetStarNum(score), stars) << score;

@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/effects/FlyItem.h"
+#include "game/props/PropBox.h"
 #include "game/props/PropMagicItem.h"
 #include "game/props/PropTest.h"
 #include "game/scene/NodeRecordCtrl.h"
@@ -96,6 +97,30 @@ TEST_F(Prizes, ADroppedMagicPropTurnsFourToSixFruitsIntoItsKind) {
   EXPECT_EQ(CountOf(kLemon) + CountOf(kMelon), 8);
   EXPECT_EQ(Score(), 0);
   EXPECT_THAT(PropsOnBoard(), testing::IsEmpty());
+  ExpectBooksToAgree();
+}
+
+TEST_F(Prizes, AnOpenedBoxAndASpentMagicPropLieAtFullSizeUntilTheyGo) {
+  StartWeightless();
+  for (int i = 0; i < 8; ++i) LayFruit(kMelon, 1.2f * (float(i) - 3.5f), 1);
+  App::PropCtrl().GeneratePropDropData("301_100,501_0");
+  App::PropCtrl().CheckGeneratePropDropItem();
+  ASSERT_THAT(PropsOnBoard(), ElementsAre(Magic));
+  PropItem& magic = *App::PropCtrl().propList()[0];
+  magic.transform().setPosition(OnBoard(2, 4));
+  Fire(magic);
+  PropBox& box = *Lay(Box, -2, 4).object().Get<PropBox>();
+  box.setIsDie(true);
+  box.GenerateProp(Knife);
+
+  for (int frame = 0; frame < 300 && !PropsOnBoard().empty(); ++frame) {
+    Step();
+    for (const PropItem* prop : App::PropCtrl().propList()) {
+      ASSERT_EQ(prop->transform().localScale(), Vec3(1)) << "frame " << frame;
+    }
+  }
+  EXPECT_THAT(PropsOnBoard(), testing::IsEmpty());
+  Wait(kLongestAction);
   ExpectBooksToAgree();
 }
 

@@ -1,7 +1,9 @@
 #include <functional>
 
 #include "RedBagTest.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
 #include "reward/economy/FRBManagerServer.h"
 #include "reward/gains/UIFRBSupriceGain.h"
 #include "reward/gains/UIRBGainRedBag.h"
@@ -133,6 +135,20 @@ TEST_F(SignIn, AWindowOpenedAgainAnswersOnlyItsLastOpener) {
     EXPECT_THAT(told, ElementsAre("second"));
     Wait(kFlightTime);
   }
+}
+
+TEST_F(SignIn, ThePlayerLeavesTheWindowWhenNoClaimIsEverAnswered) {
+  Start();
+  for (auto& milestone : FRBManagerServer::I().signTaskData->listData.data) {
+    milestone.alreadyClockInDays = milestone.needClockInDays;
+  }
+  FRBManagerServer::I().isOpen = false;  // its requests go nowhere
+  Show<UISignFRBServer>();
+  ASSERT_GE(std::ranges::count_if(Single<World>().FindComponents<Button>(),
+                                  [](const Button* button) { return button->object().name() == "btnGain"; }),
+            2);
+  bot.ReachBoard();
+  EXPECT_FALSE(IsOpen<UISignFRBServer>());
 }
 
 TEST_F(SignIn, ConfirmingTheCalendarRequestAsksForThePermission) {
