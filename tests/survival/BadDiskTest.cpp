@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -24,6 +25,7 @@ using testing::UnorderedElementsAre;
 namespace fs = std::filesystem;
 
 enum class Damage { FlippedBit, Garbage, CutShort, Emptied, Deleted };
+enum class Trouble { FullDisk, ReadOnly };
 
 class BadDisk : public SurvivalTest {
  protected:
@@ -90,10 +92,11 @@ class BadDisk : public SurvivalTest {
     return testing::internal::GetCapturedStderr();
   }
 
+  /// Starts afresh in that trouble, reaches a board and passes a level; `meanwhile` runs before the trouble ends.
+  void EarnIn(Trouble trouble, const std::function<void()>& meanwhile);
+
   Progress earned;
 };
-
-enum class Trouble { FullDisk, ReadOnly };
 
 /// A full disk or a read-only profile, while it lasts.
 class DiskTrouble {
@@ -108,6 +111,15 @@ class DiskTrouble {
   std::optional<FullDisk> fullDisk;
   std::optional<Denial> denial;
 };
+
+void BadDisk::EarnIn(Trouble trouble, const std::function<void()>& meanwhile) {
+  runtime.reset();
+  const DiskTrouble disk(trouble, config.profileDir);
+  Start();
+  bot.ReachBoard();
+  Earn();
+  meanwhile();
+}
 
 TEST_F(BadDisk, AGameThatStartsOnAFullDiskCatchesUpOnceThereIsRoom) {
   const TempDir killed;
@@ -179,17 +191,12 @@ TEST_F(BadDisk, WhileTheProfileCannotBeWrittenALineOnScreenSaysSo) {
   EXPECT_FALSE(IsSaveTroubleShown());
   for (const Trouble trouble : {Trouble::FullDisk, Trouble::ReadOnly}) {
     SCOPED_TRACE(EnumName(trouble));
-    runtime.reset();
-    {
-      const DiskTrouble disk(trouble, config.profileDir);
-      Start();
-      bot.ReachBoard();
-      Earn();
+    EarnIn(trouble, [this] {
       EXPECT_TRUE(IsSaveTroubleShown());
       EXPECT_EQ(TextOf("Sandbox/saveTrouble"), "进度暂时无法保存");
       Wait(2);
       EXPECT_TRUE(IsSaveTroubleShown()) << "the retries failed too";
-    }
+    });
     Wait(1.1f);
     EXPECT_FALSE(IsSaveTroubleShown());
   }
@@ -198,16 +205,11 @@ TEST_F(BadDisk, WhileTheProfileCannotBeWrittenALineOnScreenSaysSo) {
 TEST_F(BadDisk, WhatCannotBeKeptAtTheEndIsNamedOnStandardError) {
   for (const Trouble trouble : {Trouble::FullDisk, Trouble::ReadOnly}) {
     SCOPED_TRACE(EnumName(trouble));
-    runtime.reset();
-    {
-      const DiskTrouble disk(trouble, config.profileDir);
-      Start();
-      bot.ReachBoard();
-      Earn();
+    EarnIn(trouble, [this] {
       const std::string said = EndAndListen();
       EXPECT_THAT(said, ContainsRegex("notice: The latest changes to .*GAMEDataSave.* are lost"));
       EXPECT_THAT(said, HasSubstr((config.profileDir / "preferences.db").string()));
-    }
+    });
     Start();
     EXPECT_EQ(Progress::Now(), earned) << "the level passed was kept after all";
   }

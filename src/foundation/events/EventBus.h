@@ -34,6 +34,13 @@ class EventBus {
     Remove(eventType, engine::Callback<Carried<Args>...>(owner, method));
   }
 
+  /// Adds the listener when `isOn`, else removes it, so that one list serves OnEnable and OnDisable alike.
+  template <class Owner, class Class, class... Args>
+  static void Setlistener(bool isOn, std::string_view eventType, Owner* owner, void (Class::*method)(Args...)) {
+    if (isOn) return Addlistener(eventType, owner, method);
+    Removelistener(eventType, owner, method);
+  }
+
   /// For a listener that is no method. Its argument types are written as they are carried.
   template <class... Args>
   static void Listen(std::string_view eventType, engine::Callback<Args...> listener) {

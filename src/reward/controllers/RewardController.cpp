@@ -20,26 +20,19 @@ constexpr float kFlightTime = 1;
 
 }  // namespace
 
-void RewardController::Listen() {
-  mIsListening = true;
-  RBEventManager::Addlistener(RBEvents::ADRBSucc, this, &RewardController::ADShow_RedBag);
-  RBEventManager::Addlistener(RBEvents::FRBServer_RedPackerReward_Ad_Show, this,
-                              &RewardController::FRBServerReward_Gain);
-  RBEventManager::Addlistener(RBEvents::AdLoadingState, this, &RewardController::AdLoadingState);
-  RBEventManager::Addlistener(RBEvents::Relogin_Trigger, this, &RewardController::Relogin_Trigger);
-  RBEventManager::Addlistener(RBEvents::LoginExit_Trigger, this, &RewardController::LoginExit_Trigger);
-  RBEventManager::Addlistener(RBEvents::InstallAppCheck, this, &RewardController::InstallAppCheck);
-}
+void RewardController::Listen() { SetListening(true); }
 
-void RewardController::OnDisable() {
-  mIsListening = false;
-  RBEventManager::Removelistener(RBEvents::ADRBSucc, this, &RewardController::ADShow_RedBag);
-  RBEventManager::Removelistener(RBEvents::FRBServer_RedPackerReward_Ad_Show, this,
-                                 &RewardController::FRBServerReward_Gain);
-  RBEventManager::Removelistener(RBEvents::AdLoadingState, this, &RewardController::AdLoadingState);
-  RBEventManager::Removelistener(RBEvents::Relogin_Trigger, this, &RewardController::Relogin_Trigger);
-  RBEventManager::Removelistener(RBEvents::LoginExit_Trigger, this, &RewardController::LoginExit_Trigger);
-  RBEventManager::Removelistener(RBEvents::InstallAppCheck, this, &RewardController::InstallAppCheck);
+void RewardController::OnDisable() { SetListening(false); }
+
+void RewardController::SetListening(bool isOn) {
+  mIsListening = isOn;
+  RBEventManager::Setlistener(isOn, RBEvents::ADRBSucc, this, &RewardController::ADShow_RedBag);
+  RBEventManager::Setlistener(isOn, RBEvents::FRBServer_RedPackerReward_Ad_Show, this,
+                              &RewardController::FRBServerReward_Gain);
+  RBEventManager::Setlistener(isOn, RBEvents::AdLoadingState, this, &RewardController::AdLoadingState);
+  RBEventManager::Setlistener(isOn, RBEvents::Relogin_Trigger, this, &RewardController::Relogin_Trigger);
+  RBEventManager::Setlistener(isOn, RBEvents::LoginExit_Trigger, this, &RewardController::LoginExit_Trigger);
+  RBEventManager::Setlistener(isOn, RBEvents::InstallAppCheck, this, &RewardController::InstallAppCheck);
 }
 
 void RewardController::ADShow_RedBag() {

@@ -28,6 +28,8 @@ class RewardController : public engine::Behaviour {
 
   void Listen();
   void OnDisable() override;
+  /// Adds the listeners of the red-bag bus, or removes them.
+  void SetListening(bool isOn);
 
   void CreatePool(const FlightStyle& style);
   /// Flies coins from an emitter of the pool, which goes back there afterwards. False when there is none.

@@ -56,22 +56,17 @@ void UIFWithdrawCashRoot::OnCreate() {
   RBCtrl::I()->trsFRBRoot_WithdrawLayer = trsRedBag;
 }
 
-void UIFWithdrawCashRoot::OnEnable() {
-  using Self = UIFWithdrawCashRoot;
-  RBEventManager::Addlistener(RBEvents::FRB_RefreshWithdrawDesc, this, &Self::RefreshCondition);
-  RBEventManager::Addlistener(RBEvents::FRBExtraWithdraw_Dirty, this, &Self::RefreshExtraWithdrawRoot);
-  RBEventManager::Addlistener(RBEvents::RBWithdrawContent_Dirty, this, &Self::RefreshContent);
-  RBEventManager::Addlistener(RBEvents::FRB_Refresh, this, &Self::FRB_Refresh);
-  RBEventManager::Addlistener(RBEvents::ADRBSucc, this, &Self::RefreshBtnAd);
-}
+void UIFWithdrawCashRoot::OnEnable() { SetListening(true); }
 
-void UIFWithdrawCashRoot::OnDisable() {
+void UIFWithdrawCashRoot::OnDisable() { SetListening(false); }
+
+void UIFWithdrawCashRoot::SetListening(bool isOn) {
   using Self = UIFWithdrawCashRoot;
-  RBEventManager::Removelistener(RBEvents::FRB_RefreshWithdrawDesc, this, &Self::RefreshCondition);
-  RBEventManager::Removelistener(RBEvents::FRBExtraWithdraw_Dirty, this, &Self::RefreshExtraWithdrawRoot);
-  RBEventManager::Removelistener(RBEvents::RBWithdrawContent_Dirty, this, &Self::RefreshContent);
-  RBEventManager::Removelistener(RBEvents::FRB_Refresh, this, &Self::FRB_Refresh);
-  RBEventManager::Removelistener(RBEvents::ADRBSucc, this, &Self::RefreshBtnAd);
+  RBEventManager::Setlistener(isOn, RBEvents::FRB_RefreshWithdrawDesc, this, &Self::RefreshCondition);
+  RBEventManager::Setlistener(isOn, RBEvents::FRBExtraWithdraw_Dirty, this, &Self::RefreshExtraWithdrawRoot);
+  RBEventManager::Setlistener(isOn, RBEvents::RBWithdrawContent_Dirty, this, &Self::RefreshContent);
+  RBEventManager::Setlistener(isOn, RBEvents::FRB_Refresh, this, &Self::FRB_Refresh);
+  RBEventManager::Setlistener(isOn, RBEvents::ADRBSucc, this, &Self::RefreshBtnAd);
 }
 
 void UIFWithdrawCashRoot::Open(bool isOpen) {

@@ -29,6 +29,8 @@ class UIFWithdrawCashRoot final : public WithdrawPanel {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  /// Adds the listeners of the red-bag bus, or removes them.
+  void SetListening(bool isOn);
 
   void ShowBalance() override;
   void FRB_Refresh() { RefreshBalance(); }

@@ -58,20 +58,16 @@ void UIRBWithdrawCash::OnCreate() {
   SetGameIntroByMinWithdraw();
 }
 
-void UIRBWithdrawCash::OnEnable() {
-  RBEventManager::Addlistener(RBEvents::ADRBSucc, this, &UIRBWithdrawCash::ADShow_RedBag);
-  RBEventManager::Addlistener(RBEvents::WithdDrawAlert_Close, this, &UIRBWithdrawCash::WithdDrawAlert_Close);
-  RBEventManager::Addlistener(RBEvents::RBWithdrawContent_Dirty, this, &UIRBWithdrawCash::RefreshContent);
-  RBEventManager::Addlistener(RBEvents::FRBServer_RedPacketWithdrawalItems_Dirty, this,
-                              &UIRBWithdrawCash::RefreshFalseList);
-}
+void UIRBWithdrawCash::OnEnable() { SetListening(true); }
 
-void UIRBWithdrawCash::OnDisable() {
-  RBEventManager::Removelistener(RBEvents::ADRBSucc, this, &UIRBWithdrawCash::ADShow_RedBag);
-  RBEventManager::Removelistener(RBEvents::WithdDrawAlert_Close, this, &UIRBWithdrawCash::WithdDrawAlert_Close);
-  RBEventManager::Removelistener(RBEvents::RBWithdrawContent_Dirty, this, &UIRBWithdrawCash::RefreshContent);
-  RBEventManager::Removelistener(RBEvents::FRBServer_RedPacketWithdrawalItems_Dirty, this,
-                                 &UIRBWithdrawCash::RefreshFalseList);
+void UIRBWithdrawCash::OnDisable() { SetListening(false); }
+
+void UIRBWithdrawCash::SetListening(bool isOn) {
+  RBEventManager::Setlistener(isOn, RBEvents::ADRBSucc, this, &UIRBWithdrawCash::ADShow_RedBag);
+  RBEventManager::Setlistener(isOn, RBEvents::WithdDrawAlert_Close, this, &UIRBWithdrawCash::WithdDrawAlert_Close);
+  RBEventManager::Setlistener(isOn, RBEvents::RBWithdrawContent_Dirty, this, &UIRBWithdrawCash::RefreshContent);
+  RBEventManager::Setlistener(isOn, RBEvents::FRBServer_RedPacketWithdrawalItems_Dirty, this,
+                              &UIRBWithdrawCash::RefreshFalseList);
 }
 
 RealWithdrawPanel& UIRBWithdrawCash::realPanel() const {

@@ -27,6 +27,8 @@ class UIRBWithdrawCash final : public engine::Behaviour {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  /// Adds the listeners of the red-bag bus, or removes them.
+  void SetListening(bool isOn);
 
   RealWithdrawPanel& realPanel() const;
   void SetGameIntroByMinWithdraw();

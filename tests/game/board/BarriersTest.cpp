@@ -22,7 +22,17 @@ BarrierList Standing() { return App::BarrierItemCtrl().GetAllBarrierFragileItem(
 void BlastAll() { App::GameCtrl().BarrierFragileHited(Standing()); }
 FruitList FruitsOf(int typeId) { return App::FruitItemCtrl().GetTargetGroupByType(typeId); }
 
-using Barriers = GameTest;
+class Barriers : public GameTest {
+ protected:
+  /// A board whose mix is of kind 102, with one magic bottle from the drop table among eight apples.
+  void LayABottleAmongApples(const char* dropTable) {
+    StartBoard({.fruits = "102_10"});
+    App::BarrierItemCtrl().GenerateBarrierDropData(E_BarrierType::Magic, dropTable);
+    App::BarrierItemCtrl().CheckGenerateBarrierDropItem();
+    EXPECT_THAT(Standing(), SizeIs(1));
+    LayRow(kApple, 8);
+  }
+};
 
 TEST_F(Barriers, OnlyABigGroupHitsThemOnceAndBombIceWaitsForABomb) {
   StartBoard({.barriers = R"(<object name="near" include="barriers/Ice" position="-3,2.3"/>
@@ -90,11 +100,7 @@ TEST_F(Barriers, AShellHoldingNoFruitIsReportedWithItsLevelAndBreaksEmpty) {
 }
 
 TEST_F(Barriers, ABottleComesFromTheDropTableAndConvertsOnlyFruitsThatAreStillThere) {
-  StartBoard({.fruits = "102_10"});
-  App::BarrierItemCtrl().GenerateBarrierDropData(E_BarrierType::Magic, "101_100,101_0");
-  App::BarrierItemCtrl().CheckGenerateBarrierDropItem();
-  ASSERT_THAT(Standing(), SizeIs(1));
-  LayRow(kApple, 8);
+  LayABottleAmongApples("101_100,101_0");
   BlastAll();
   Wait(3);
   EXPECT_THAT(FruitsOf(102), SizeIs(AllOf(Ge(4), Le(6))));
@@ -122,11 +128,7 @@ TEST_F(Barriers, ABottleComesFromTheDropTableAndConvertsOnlyFruitsThatAreStillTh
 }
 
 TEST_F(Barriers, ABottleOfATypeThatTheMixLacksTurnsFruitsIntoKindNought) {
-  StartBoard({.fruits = "102_10"});
-  App::BarrierItemCtrl().GenerateBarrierDropData(E_BarrierType::Magic, "301_100");
-  App::BarrierItemCtrl().CheckGenerateBarrierDropItem();
-  ASSERT_THAT(Standing(), SizeIs(1));
-  LayRow(kApple, 8);
+  LayABottleAmongApples("301_100");
   BlastAll();
   Wait(3);
   EXPECT_THAT(FruitsOf(0), SizeIs(AllOf(Ge(4), Le(6))));
@@ -135,10 +137,7 @@ TEST_F(Barriers, ABottleOfATypeThatTheMixLacksTurnsFruitsIntoKindNought) {
 }
 
 TEST_F(Barriers, ABottleThatIsBrokenAgainWhileItConvertsConvertsOnceAndCountsOnce) {
-  StartBoard({.fruits = "102_10"});
-  App::BarrierItemCtrl().GenerateBarrierDropData(E_BarrierType::Magic, "101_100");
-  App::BarrierItemCtrl().CheckGenerateBarrierDropItem();
-  LayRow(kApple, 8);
+  LayABottleAmongApples("101_100");
   const int counted = App::BarrierItemCtrl().barrierNum;
   BlastAll();
   Step(6);

@@ -23,6 +23,16 @@ class Prizes : public PropTest {
   void AwaitArrival() {
     for (int frame = 0; frame < 300 && App::NodeRecordCtrl().themeRoot->GetInChildren<FlyItem>(); ++frame) Step();
   }
+
+  /// Eight melons in a row on a weightless board, and the magic prop that the drop table then gives, of lemons.
+  PropItem& DropMagicOverMelons() {
+    StartWeightless();
+    for (int i = 0; i < 8; ++i) LayFruit(kMelon, 1.2f * (float(i) - 3.5f), 1);
+    App::PropCtrl().GeneratePropDropData("301_100,501_0");
+    App::PropCtrl().CheckGeneratePropDropItem();
+    EXPECT_THAT(PropsOnBoard(), ElementsAre(Magic));
+    return *App::PropCtrl().propList().at(0);
+  }
 };
 
 TEST_F(Prizes, BoxesOpenIntoAllSixPrizesAndCostNoStock) {
@@ -82,12 +92,7 @@ TEST_F(Prizes, ALevelDropsTwoBoxesAtMost) {
 }
 
 TEST_F(Prizes, ADroppedMagicPropTurnsFourToSixFruitsIntoItsKind) {
-  StartWeightless();
-  for (int i = 0; i < 8; ++i) LayFruit(kMelon, 1.2f * (float(i) - 3.5f), 1);
-  App::PropCtrl().GeneratePropDropData("301_100,501_0");
-  App::PropCtrl().CheckGeneratePropDropItem();
-  ASSERT_THAT(PropsOnBoard(), ElementsAre(Magic));
-  PropItem& magic = *App::PropCtrl().propList()[0];
+  PropItem& magic = DropMagicOverMelons();
   EXPECT_EQ(magic.object().Get<SpriteRenderer>()->sprite()->shortName(), "magic_3");
 
   magic.transform().setPosition(OnBoard(0, 4));
@@ -101,12 +106,7 @@ TEST_F(Prizes, ADroppedMagicPropTurnsFourToSixFruitsIntoItsKind) {
 }
 
 TEST_F(Prizes, AnOpenedBoxAndASpentMagicPropLieAtFullSizeUntilTheyGo) {
-  StartWeightless();
-  for (int i = 0; i < 8; ++i) LayFruit(kMelon, 1.2f * (float(i) - 3.5f), 1);
-  App::PropCtrl().GeneratePropDropData("301_100,501_0");
-  App::PropCtrl().CheckGeneratePropDropItem();
-  ASSERT_THAT(PropsOnBoard(), ElementsAre(Magic));
-  PropItem& magic = *App::PropCtrl().propList()[0];
+  PropItem& magic = DropMagicOverMelons();
   magic.transform().setPosition(OnBoard(2, 4));
   Fire(magic);
   PropBox& box = *Lay(Box, -2, 4).object().Get<PropBox>();
