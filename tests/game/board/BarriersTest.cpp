@@ -32,6 +32,15 @@ class Barriers : public GameTest {
     EXPECT_THAT(Standing(), SizeIs(1));
     LayRow(kApple, 8);
   }
+
+  /// Breaks such a bottle, which must turn four to six fruits into `kind` and go.
+  void ExpectABottleToConvert(const char* dropTable, int kind) {
+    LayABottleAmongApples(dropTable);
+    BlastAll();
+    Wait(3);
+    EXPECT_THAT(FruitsOf(kind), SizeIs(AllOf(Ge(4), Le(6))));
+    EXPECT_THAT(Standing(), IsEmpty());
+  }
 };
 
 TEST_F(Barriers, OnlyABigGroupHitsThemOnceAndBombIceWaitsForABomb) {
@@ -100,11 +109,7 @@ TEST_F(Barriers, AShellHoldingNoFruitIsReportedWithItsLevelAndBreaksEmpty) {
 }
 
 TEST_F(Barriers, ABottleComesFromTheDropTableAndConvertsOnlyFruitsThatAreStillThere) {
-  LayABottleAmongApples("101_100,101_0");
-  BlastAll();
-  Wait(3);
-  EXPECT_THAT(FruitsOf(102), SizeIs(AllOf(Ge(4), Le(6))));
-  EXPECT_THAT(Standing(), IsEmpty());
+  ExpectABottleToConvert("101_100,101_0", 102);
 
   App::BarrierItemCtrl().CheckGenerateBarrierDropItem();
   BlastAll();
@@ -128,11 +133,7 @@ TEST_F(Barriers, ABottleComesFromTheDropTableAndConvertsOnlyFruitsThatAreStillTh
 }
 
 TEST_F(Barriers, ABottleOfATypeThatTheMixLacksTurnsFruitsIntoKindNought) {
-  LayABottleAmongApples("301_100");
-  BlastAll();
-  Wait(3);
-  EXPECT_THAT(FruitsOf(0), SizeIs(AllOf(Ge(4), Le(6))));
-  EXPECT_THAT(Standing(), IsEmpty());
+  ExpectABottleToConvert("301_100", 0);
   ExpectBooksToAgree();
 }
 
