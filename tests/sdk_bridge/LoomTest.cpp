@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <iterator>
 #include <latch>
 #include <thread>
 
+#include "engine/EngineTypes.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -120,12 +123,43 @@ TEST_F(MainThread, ADisabledDispatcherDropsActionsAndStaysGone) {
   EXPECT_THAT(ran, IsEmpty());
 }
 
-TEST_F(MainThread, FailedBackgroundActionsGiveTheirPlacesBack) {
-  for (int i = 0; i < Loom::maxThreads; ++i) Loom::RunAsync([] { throw Error("broken"); });
+TEST_F(MainThread, AGameOnAnotherThreadAfterThisOneEndedMakesItsDispatcherWhenItFirstQueues) {
+  Loom::QueueOnMainThread(Note(1));
+  Step();
+  EXPECT_THAT(TakeFaults(), IsEmpty());
+  runtime.reset();
+
+  bool hasDispatcher = false;
+  std::jthread([&] {
+    Runtime game(config);
+    RegisterEngineTypes(Single<TypeRegistry>());
+    Loom::QueueOnMainThread(Note(2));
+    hasDispatcher = Single<World>().Find("Loom") != nullptr;
+    game.RunFrame(kFrame);
+  }).join();
+  Restart();
+  EXPECT_TRUE(hasDispatcher);
+  EXPECT_THAT(ran, ElementsAre(1, 2));
+}
+
+TEST_F(MainThread, FailedBackgroundActionsGiveTheirPlacesBackWhateverTheyThrow) {
+  for (int i = 0; i < Loom::maxThreads; ++i) {
+    Loom::RunAsync([i] {
+      if (i % 2 == 0) throw Error("broken");
+      throw i;
+    });
+  }
+  std::vector<std::string> log;
+  for (int tries = 0; tries < 500 && log.size() < Loom::maxThreads; ++tries) {
+    std::ranges::move(TakeLog(), std::back_inserter(log));
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_THAT(log, SizeIs(Loom::maxThreads));  // before waiting for places that may never come back
+  EXPECT_THAT(log, Contains(HasSubstr("broken")).Times(Loom::maxThreads / 2));
+
   std::latch allRunning(Loom::maxThreads + 1);
   for (int i = 0; i < Loom::maxThreads; ++i) Loom::RunAsync([&] { allRunning.arrive_and_wait(); });
   allRunning.arrive_and_wait();
-  EXPECT_THAT(TakeLog(), AllOf(SizeIs(Loom::maxThreads), Each(HasSubstr("broken"))));
   Restart();  // waits for the threads, which still use the latch
 }
 

@@ -1,5 +1,6 @@
 #include "sdk_bridge/threading/Loom.h"
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -12,43 +13,39 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// How another thread finds the live dispatcher's queue: it must not touch the runtime, which belongs to the main
-/// thread. Only the main thread changes it, as dispatchers come and go.
+/// What another thread knows of the dispatcher: it must not touch the runtime, which belongs to the main thread. One
+/// record holds the queue and the thread that runs it, so that no thread can see one without the other. Only the main
+/// thread changes it: nothing until a dispatcher comes up, when only the main thread may be calling; the live queue and
+/// the main thread's id while it runs; once it has gone, a record with neither, so that every call is dropped and no
+/// other thread takes itself for the main one.
 struct Handover {
-  std::atomic<std::shared_ptr<MainThreadQueue>> queue;
-  std::atomic<std::thread::id> mainThread;
+  std::shared_ptr<MainThreadQueue> queue;
+  std::thread::id mainThread;
 };
 
-Handover& TheHandover() {
-  static Handover handover;
+std::atomic<std::shared_ptr<const Handover>>& TheHandover() {
+  static std::atomic<std::shared_ptr<const Handover>> handover;
   return handover;
-}
-
-void Publish(const std::shared_ptr<MainThreadQueue>& queue) {
-  TheHandover().mainThread = std::this_thread::get_id();
-  TheHandover().queue = queue;
-}
-
-void Withdraw(const std::shared_ptr<MainThreadQueue>& queue) {
-  std::shared_ptr<MainThreadQueue> published = queue;
-  TheHandover().queue.compare_exchange_strong(published, nullptr);
-}
-
-/// False before the first dispatcher has come up, when only the main thread may be calling.
-bool IsOtherThread() {
-  const std::thread::id mainThread = TheHandover().mainThread;
-  return mainThread != std::thread::id() && mainThread != std::this_thread::get_id();
 }
 
 struct LoomState {
   LoomState() = default;
   LoomState(const LoomState&) = delete;
   LoomState& operator=(const LoomState&) = delete;
-  ~LoomState() { Withdraw(queue); }
+  /// The game has ended: the next one starts afresh.
+  ~LoomState() { HandOver(nullptr); }
+
+  /// Replaces what this game handed over last, and nothing that another has handed over since.
+  void HandOver(std::shared_ptr<const Handover> next) {
+    std::shared_ptr<const Handover> expected = handedOver;
+    TheHandover().compare_exchange_strong(expected, next);
+    handedOver = std::move(next);
+  }
 
   Ref<Loom> current;
   bool initialized = false;
   const std::shared_ptr<MainThreadQueue> queue = std::make_shared<MainThreadQueue>();
+  std::shared_ptr<const Handover> handedOver;
   std::atomic<int> numThreads = 0;
   std::vector<std::future<void>> background;  // last, so that the threads end before the rest goes
 };
@@ -64,12 +61,17 @@ void Append(MainThreadQueue& queue, Action action, float delay, float now) {
 }
 
 void RunAction(const Action& action, std::atomic<int>& numThreads) {
+  struct GiveBack {
+    std::atomic<int>& numThreads;
+    ~GiveBack() { --numThreads; }
+  } giveBack{numThreads};
   try {
     action();
   } catch (const std::exception& error) {
     LogError(error.what());
+  } catch (...) {
+    LogError("A background action threw something that is not an exception");
   }
-  --numThreads;
 }
 
 }  // namespace
@@ -89,11 +91,11 @@ std::shared_ptr<MainThreadQueue> Loom::Queue() {
 }
 
 void Loom::QueueOnMainThread(Action action, float time) {
-  if (IsOtherThread()) {
-    const std::shared_ptr<MainThreadQueue> queue = TheHandover().queue;
-    if (queue) Append(*queue, std::move(action), time, queue->batchTime());
-  } else if (Current()) {
-    Append(*Queue(), std::move(action), time, GameTime());
+  const std::shared_ptr<const Handover> handover = TheHandover().load();
+  if (!handover || handover->mainThread == std::this_thread::get_id()) {
+    if (Current()) Append(*Queue(), std::move(action), time, GameTime());
+  } else if (handover->queue) {
+    Append(*handover->queue, std::move(action), time, handover->queue->batchTime());
   }
 }
 
@@ -112,7 +114,7 @@ void Loom::OnCreate() {
   state.initialized = true;
   state.queue->setBatchTime(GameTime());
   state.queue->setOpen(true);
-  Publish(state.queue);
+  state.HandOver(std::make_shared<const Handover>(Handover{state.queue, std::this_thread::get_id()}));
 }
 
 void Loom::OnDisable() {
@@ -120,7 +122,7 @@ void Loom::OnDisable() {
   if (state.current != this) return;
   state.current = nullptr;
   state.queue->setOpen(false);
-  Withdraw(state.queue);
+  state.HandOver(std::make_shared<const Handover>());
 }
 
 void Loom::OnUpdate() { Single<LoomState>().queue->RunBatch(GameTime()); }
