@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <limits>
+#include <tuple>
+
 #include "app_support/AppTest.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Json.h"
@@ -16,6 +19,8 @@
 #include "sdk_bridge/red_packet/LotteryData.h"
 #include "sdk_bridge/red_packet/RedpacketManager.h"
 #include "sdk_bridge/red_packet/windows/UIGetMoney.h"
+#include "sdk_bridge/red_packet/windows/UIGetRedpacket.h"
+#include "sdk_bridge/red_packet/windows/UIQuestBoard.h"
 #include "sdk_bridge/red_packet/windows/UIWithdraw.h"
 
 using namespace DaxNative::RedPacket;
@@ -123,13 +128,33 @@ TEST_F(RedPacket, AnyStoredRecordLeavesWorkingBoards) {
 }
 
 TEST_F(RedPacket, ACountStoredAtTheLimitOfAnIntIsBroughtIntoRangeBeforePlayIsAddedToIt) {
-  Prefs().SetString(kRecordKey, R"({"dataInitalDay":99999,"todayPlaySeconds":2147483647,"redpacketCount":-5})");
-  Relaunch();
-  Module().StartRecord("game");
-  Time().SkipDate(60'000);
-  Module().EndRecord("game");
-  EXPECT_EQ(Data().todayPlaySeconds, 1'000'000'060);
-  EXPECT_EQ(Data().redpacketCount, 0);
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  for (const auto& [stored, clockMillis, played] :
+       {std::tuple{kMost, 60'000, 1'000'000'120}, {kLeast, -60'000, -1'000'000'000}}) {
+    SCOPED_TRACE(stored);
+    Restart();  // the last board's record is kept as it closes
+    Prefs().SetString(kRecordKey, fmt::format(R"({{"dataInitalDay":99999,"todayPlaySeconds":{0},"redpacketCount":{0},
+        "todayOpenRedpacket":{0},"todayPassLevel":{0},"todayBuyItem":{0},"todayRequestWithdraw":{0},"dailyDay":-3,
+        "questStep":[-4,0,0,0,0,0]}})",
+                                              stored));
+    Relaunch();
+    Module().StartRecord("game");
+    Time().SkipDate(clockMillis);  // the player sets the clock back, the second time
+    Module().EndRecord("game");
+    UIManager::Instance()->OpenWindow<UIQuestBoard>()->TestIII();
+    UIManager::Instance()->OpenWindow<UIGetRedpacket>()->GiveUpRedpacket();
+
+    const int added = stored == kMost ? 1'000'000'001 : kLeast + 1;
+    EXPECT_EQ(Data().todayPlaySeconds, played);
+    EXPECT_EQ(Data().redpacketCount, added);
+    EXPECT_EQ(Data().todayOpenRedpacket, added);
+    EXPECT_EQ(Data().todayPassLevel, added);
+    EXPECT_EQ(Data().todayBuyItem, added);
+    EXPECT_EQ(Data().todayRequestWithdraw, stored);  // nothing adds to it
+    EXPECT_EQ(Data().dailyDay, -3);
+    EXPECT_EQ(Data().questStep[0], -4);
+  }
 }
 
 TEST_F(RedPacket, AnOpenedPacketPaysOnceAndIsReportedWhenItsMoneyIsCollected) {

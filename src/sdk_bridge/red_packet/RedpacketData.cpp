@@ -45,11 +45,18 @@ void RedpacketData::BeginDay(std::int64_t day) {
 }
 
 void RedpacketData::BringIntoRange() {
-  constexpr int kLargestCount = 1'000'000'000;  // adding to it cannot overflow
-  for (int* count : {&phoneFrag, &redpacketCount, &dailyDay, &todayPlaySeconds, &todayPassLevel, &todayOpenRedpacket,
-                     &todayBuyItem, &todayRequestWithdraw}) {
-    *count = std::clamp(*count, 0, kLargestCount);
+  // What the module adds to, where a count stored at the limit of an int would overflow: a turned-down packet adds to
+  // `redpacketCount`, an opened one to `todayOpenRedpacket`, the play timer's "game" tag to `todayPlaySeconds`, and the
+  // quest board's developer action to those two and to `todayPassLevel` and `todayBuyItem`. The game itself calls none
+  // of them, but the module's callers may, and a day stored in the future keeps the daily counts from being reset. The
+  // rest is used as it stands: `dailyDay` starts again at 0 before a sign-in adds to it, and a quest step grows only
+  // while it is below its quest's number of steps.
+  constexpr int kLargestCount = 1'000'000'000;
+  for (int* count : {&redpacketCount, &todayOpenRedpacket, &todayPassLevel, &todayBuyItem}) {
+    *count = std::min(*count, kLargestCount);
   }
+  // The timer takes play time away when the clock has been set back since it started.
+  todayPlaySeconds = std::clamp(todayPlaySeconds, -kLargestCount, kLargestCount);
   questStep.resize(RedpacketConfig::Quests.size());
 }
 

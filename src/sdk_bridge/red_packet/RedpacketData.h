@@ -42,7 +42,8 @@ struct RedpacketData {
   int GetQuestStep(int id) const { return questStep.at(id); }
   /// Clears everything that counts for one day only.
   void BeginDay(std::int64_t day);
-  /// Mends a record that was edited or damaged, or saved with another table of quests.
+  /// Keeps what the module adds to from overflowing, and gives each quest a step, for a record that was edited or
+  /// damaged, or saved with another table of quests.
   void BringIntoRange();
 };
 
