@@ -45,7 +45,6 @@ void UIGetMoney::Init(float current, float total, Callback<> onClose, bool) {
   hasClick = false;
   onWindowClose = std::move(onClose);
   btnGrid->SetActive(false);
-  TxView->SetActive(false);
   GetMoney_Txt->setText(Fixed(current, 2) + "<size=99>元</size>");
   NowMoney_Txt->setText("当前金额: " + Fixed(total, 2) + "元");
   TxMoney_Txt->setText("还差" + Fixed(std::clamp(kGoal - total, kOneCent, kGoal), 2) + "元可提现");

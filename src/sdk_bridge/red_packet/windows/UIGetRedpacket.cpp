@@ -16,7 +16,6 @@ using Ads::RPAdManagerWrapper;
 void UIGetRedpacket::Describe(Fields<UIGetRedpacket>& fields) {
   fields.Add("Xobj", &UIGetRedpacket::Xobj)
       .Add("redpacketNameText", &UIGetRedpacket::redpacketNameText)
-      .Add("videoHint", &UIGetRedpacket::videoHint, "shown unless the packet is free")
       .Add("showNativeAd", &UIGetRedpacket::showNativeAd)
       .Method("OnClickX", &UIGetRedpacket::OnClickX)
       .Method("OnClickOpenHB", &UIGetRedpacket::OnClickOpenHB);
@@ -30,7 +29,6 @@ void UIGetRedpacket::Init(Callback<bool> callback, const std::string& redPacketN
   Xobj->SetActive(false);
   _timer = kCloseButtonDelay;
   redpacketNameText->setText(redPacketName);
-  videoHint->SetActive(!isFree);
   PopIn();
 }
 

@@ -33,7 +33,6 @@ class UIGetRedpacket final : public RedpacketWindow {
 
   engine::Ref<engine::SceneObject> Xobj;
   engine::Ref<engine::Text> redpacketNameText;
-  engine::Ref<engine::SceneObject> videoHint;
   bool showNativeAd = true;
 
   float _timer = kCloseButtonDelay;
