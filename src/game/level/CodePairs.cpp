@@ -10,13 +10,6 @@
 using namespace engine;
 using DaxUtils::StringExtentions::ParseNumber;
 
-namespace {
-
-/// Far above any real level, and low enough that no sum of amounts overflows.
-constexpr int kLargestAmount = 100'000;
-
-}  // namespace
-
 std::optional<int> FindFruitCode(std::string_view text) {
   const auto code = ParseNumber<int>(text);
   if (!code || !Sprite::Load(fmt::format("fruits/{}", *code))) return std::nullopt;
@@ -42,7 +35,7 @@ std::vector<CodePair> ParseCodePairs(std::string_view cell, std::string_view tex
   for (const std::string_view piece : SplitTrimmed(text, ',')) {
     const auto parts = SplitTrimmed(piece, '_');
     const auto amount = parts.size() == 2 ? ParseNumber<int>(parts[1]) : std::nullopt;
-    if (!amount || *amount < 0 || *amount > kLargestAmount) ThrowBadCell(cell, text, "expected pairs such as 101_12");
+    if (!amount || *amount < 0) ThrowBadCell(cell, text, "expected pairs such as 101_12");
     pairs.push_back({ParseFruitCode(cell, parts[0]), *amount});
   }
   return pairs;

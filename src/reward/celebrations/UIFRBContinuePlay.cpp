@@ -35,7 +35,5 @@ void UIFRBContinuePlay::Open() {
 }
 
 void UIFRBContinuePlay::OnBtnClick(SceneObject& trsTarget) {
-  if (trsTarget.name() != "btnOpen") return;
-  PlayClick();
-  Close();
+  if (trsTarget.name() == "btnOpen") Close();
 }

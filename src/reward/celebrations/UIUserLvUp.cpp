@@ -46,7 +46,5 @@ void UIUserLvUp::ShowLevel(int lv, Text& label, Image& badge) const {
 }
 
 void UIUserLvUp::OnBtnClick(SceneObject& trsTarget) {
-  if (trsTarget.name() != "btnClose") return;
-  PlayClick();
-  Close();
+  if (trsTarget.name() == "btnClose") Close();
 }

@@ -27,5 +27,6 @@ void RewardDialog::OpenDialogInPlace() {
 }
 
 void RewardDialog::CloseDialog(Callback<> afterwards) {
-  if (std::exchange(mIsShowing, false)) object().GetOrAdd<UIAlertOpen>().Close(std::move(afterwards));
+  mIsShowing = false;
+  object().GetOrAdd<UIAlertOpen>().Close(std::move(afterwards));
 }

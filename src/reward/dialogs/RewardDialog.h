@@ -18,7 +18,7 @@ class RewardDialog : public engine::Behaviour {
   void OpenDialog();
   /// Pops it in where it stands among the windows, which may leave it behind others.
   void OpenDialogInPlace();
-  /// Pops it out and then calls back. Only the first closing of a showing counts.
+  /// Pops it out and then calls back.
   void CloseDialog(engine::Callback<> afterwards = {});
   /// From OpenDialog until CloseDialog, so not during the pop-out.
   bool isShowing() const { return mIsShowing; }

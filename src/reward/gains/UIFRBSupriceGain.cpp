@@ -54,9 +54,7 @@ void UIFRBSupriceGain::ShowBtn() {
 }
 
 void UIFRBSupriceGain::OnBtnClick(SceneObject& trsTarget) {
-  if (trsTarget.name() != "btnGain") return;
-  PlayClick();
-  Close();
+  if (trsTarget.name() == "btnGain") Close();
 }
 
 void UIFRBSupriceGain::Close() {

@@ -164,9 +164,9 @@ void UIRBGainRedBag::BtnAd() {
 }
 
 void UIRBGainRedBag::OnBtnClick(SceneObject& trsTarget) {
+  PlayClick();
   if (trsTarget.name() != "btnGain") return;
   Close([] { DaxEvents::GlobalEvent::Dispatcher(DaxEvents::GlobalEvents::Close_RBReward); });
-  PlayClick();
 }
 
 void UIRBGainRedBag::Close(Callback<> callback) {

@@ -275,8 +275,11 @@ class RBManager final : public engine::Object {
 
   std::optional<DaxNative::Ads::ApkInfoData> mApkInstallInfo;
   PositionData positionData;
-  /// In real time.
+  /// In real time; 0 once the withdrawal that it holds back has its answer.
   double withdrawalDeadline = 0;
+  /// Withdrawals given up on that have had no answer yet. The SDK answers in turn into one slot, so the next answers
+  /// are theirs, however late, and free no newer withdrawal.
+  int unansweredGivenUp = 0;
 };
 
 }  // namespace RBSDKWrapper

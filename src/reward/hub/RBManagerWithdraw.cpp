@@ -122,12 +122,17 @@ void RBManager::WxWithDraw(Callback<> callback, int moneyFen, int type) {
 
 bool RBManager::BeginWithdrawal() {
   if (isWithdrawing()) return false;
+  if (withdrawalDeadline != 0) ++unansweredGivenUp;
   withdrawalDeadline = Time().realNow() + kWithdrawalPatience;
   return true;
 }
 
 bool RBManager::SettleWithdrawal(bool success, const std::string& message) {
-  withdrawalDeadline = 0;
+  if (unansweredGivenUp > 0) {
+    --unansweredGivenUp;
+  } else {
+    withdrawalDeadline = 0;
+  }
   if (!success) {
     UIRBTipsCtr::ShowMsg(message.empty() ? "红包排队中，请稍后重试~" : message);
     return false;

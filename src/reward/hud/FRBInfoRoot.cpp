@@ -31,7 +31,6 @@ void FRBInfoRoot::OnStart() {
   RBCtrl::I()->trsFRedBagRoot = trsFRedBagRoot;
   UIManager::AddBtnListener(object());
   if (!FRBManagerServer::I().isOpen || RBManager::I().IsWhite()) return object().SetActive(false);
-  FitScale();
   RefreshRedBagNum();
 }
 

@@ -33,7 +33,6 @@ void RBInfoRoot::OnStart() {
   UIManager::AddBtnListener(object());
   goWithdrawTip->SetActive(false);
   if (RBManager::I().IsWhite()) return object().SetActive(false);
-  FitScale();
   RefreshRedBagNum();
 }
 

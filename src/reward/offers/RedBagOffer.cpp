@@ -47,9 +47,8 @@ void RedBagOffer::OnSealReleased() {
 }
 
 void RedBagOffer::OnBtnClick(SceneObject& trsTarget) {
-  if (trsTarget.name() != "btnClose") return;
-  Close(false);
   PlayClick();
+  if (trsTarget.name() == "btnClose") Close(false);
 }
 
 void RedBagOffer::CountRefusal() {

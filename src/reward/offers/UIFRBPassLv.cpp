@@ -44,7 +44,6 @@ void UIFRBPassLv::Open() {
 }
 
 void UIFRBPassLv::OnBtnClick(SceneObject& trsTarget) {
-  PlayClick();
   if (trsTarget.name() == "btnClose") {
     Close(false);
   } else if (trsTarget.name() == "btnAd") {

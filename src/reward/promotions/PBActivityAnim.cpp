@@ -134,6 +134,7 @@ void PBActivityAnim::StartPlayAnim() {
 
 void PBActivityAnim::InitUiDefault() {
   anim1_Btn->setInteractable(false);
+  anim4_Btn->setInteractable(true);
   for (SceneObject* part : {anim1, anim2, anim3, anim4, anim1_Effect1, anim1_Effect2, anim4_Effect1, anim4_Effect2,
                             anim4_LeftBG, anim4_RightBG}) {
     part->SetActive(false);

@@ -9,7 +9,6 @@
 #include "engine/ui/controls/RecyclingList.h"
 #include "foundation/windows/UIManager.h"
 #include "reward/dialogs/AdButton.h"
-#include "reward/dialogs/RewardDialog.h"
 #include "reward/economy/FRBManagerServer.h"
 #include "reward/economy/Money.h"
 #include "reward/events/RBEventManager.h"
@@ -98,10 +97,8 @@ RecycledItem* UISignFRBServer::RefreshItem(RecyclingList& list, int index) {
 
 void UISignFRBServer::OnBtnClick(SceneObject& trsTarget) {
   if (trsTarget.name() == "btnBack") {
-    RewardDialog::PlayClick();
     Close();
   } else if (trsTarget.name() == "btnSign") {
-    RewardDialog::PlayClick();
     SignIn();
   }
 }

@@ -4,7 +4,6 @@
 
 #include "engine/ui/Text.h"
 #include "foundation/windows/UIManager.h"
-#include "reward/dialogs/RewardDialog.h"
 #include "reward/economy/FRBManagerServer.h"
 #include "widgets/index/UISwitchChild.h"
 
@@ -35,6 +34,5 @@ void UISignItemFRBServer::SetData(const DaxNative::Ads::SignTaskItemData& data, 
 
 void UISignItemFRBServer::OnBtnClick(SceneObject& trsTarget) {
   if (trsTarget.name() != "btnGain") return;
-  RewardDialog::PlayClick();
   FRBManagerServer::I().GetSignReward(_data.day);
 }

@@ -31,7 +31,7 @@ Toggle& WithdrawRow::toggle() const { return *object().Get<Toggle>(); }
 
 void WithdrawRow::GrayState(bool isGray) {
   toggle().setInteractable(!isGray);
-  RefrshColor();
+  txtValue->setColor(isGray ? grayColor : kWhite);
 }
 
 void WithdrawRow::RefrshColor() {

@@ -14,7 +14,7 @@ class WithdrawRow : public engine::Behaviour {
   static void Describe(engine::Fields<WithdrawRow>& fields);
 
   engine::Toggle& toggle() const;
-  /// A gray row cannot be chosen.
+  /// A gray row cannot be chosen. Any other shows its amount in white until its toggle next changes.
   void GrayState(bool isGray);
   /// Colours the amount so that it reads on the row's ground, selected or not.
   void RefrshColor();

@@ -120,6 +120,24 @@ TEST_F(Sequence, CountsUpToJustBelowAThousandAndEndsOnce) {
   EXPECT_FALSE(Seen("PBActivityAnim") || Seen("withdrawNotice"));
 }
 
+TEST_F(Sequence, AShowingOpenedAgainAtItsEndEndsLikeTheFirst) {
+  const auto playThrough = [&] {
+    Wait(kPopTime + 1);
+    Press("anim1/btnNext");
+    for (int frame = 0; frame < 900 && !Seen("anim3"); ++frame) Step();
+    Press("anim3/btnNext");
+    Wait(3.5f);
+    Press("anim4/btnNext");
+  };
+  playThrough();
+  ASSERT_EQ(endings, 1);
+  UIManager::Instance()->OpenWindow<PBActivityAnim>()->Open({kNoOwner, [this] { ++endings; }});
+  playThrough();
+  Wait(1);
+  EXPECT_EQ(endings, 2);
+  EXPECT_THAT(TakeCalls("show1000Entrance"), SizeIs(2));
+}
+
 TEST_F(Sequence, NoticesNeverTouchAndAreReused) {
   std::set<int> copies;
   std::size_t mostAtOnce = 0;

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "RedBagTest.h"
+#include "engine/audio/Mixer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/effects/FlyEmitter.h"
@@ -18,9 +19,12 @@
 #include "reward/gains/UIFRBGainRB.h"
 #include "reward/gains/UIFRBSupriceGain.h"
 #include "reward/gains/UIRBGainRedBag.h"
+#include "reward/hub/E_RBAudioType.h"
 #include "reward/hub/RBAdType.h"
 #include "reward/login/LoginAlerts.h"
 #include "reward/offers/UIFRBPassLv.h"
+#include "reward/offers/UIRBGameRedBag.h"
+#include "reward/sign_in/UISignFRBServer.h"
 #include "reward/withdraw/UIRBWithdrawCash.h"
 
 using namespace engine;
@@ -179,6 +183,24 @@ TEST_F(Gains, TheServerBalancesHintBlinksOnlyWithoutRealRedBags) {
   }
 }
 
+TEST_F(Gains, ABalanceAloneIsEnlargedOnceTheWithdrawDataHasArrived) {
+  const struct {
+    std::string_view sandbox, balance;
+    float scale;
+  } cases[] = {{"{}", "balances/real", 1},
+               {"{}", "balances/server", 1},
+               {R"({"hbModel": 1})", "balances/real", 1.4f},
+               {R"({"hbModel": -1})", "balances/server", 1}};
+  for (const auto& [sandbox, balance, scale] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", sandbox, balance));
+    Start(sandbox);
+    ASSERT_TRUE(Seen(balance));
+    EXPECT_FLOAT_EQ(Seen(balance)->transform().localScale().x, scale);
+  }
+  RBEventManager::Dispatcher(RBEvents::RequestWithDrawTaskState_Succ);
+  EXPECT_FLOAT_EQ(Seen("balances/server")->transform().localScale().x, 1.4f);
+}
+
 TEST_F(Gains, TheServerBalancesHintKeepsItsTimeBeforeTheFirstWithdrawalIsKnown) {
   Start(R"({"hbModel": -1})");
   FRBManagerServer::I().withDrawMissionData.reset();
@@ -309,6 +331,56 @@ TEST_F(Gains, ALevelUpShowsBothLevelsWithTheirTiers) {
     EXPECT_EQ(Seen("imgPre")->Get<Image>()->sprite()->shortName(), badgeBefore);
     EXPECT_EQ(Seen("imgCur")->Get<Image>()->sprite()->shortName(), badgeAfter);
     PressAndWait("UIUserLvUp/btnClose");
+  }
+}
+
+TEST_F(Gains, AButtonClicksOnlyWhereItsWindowSaysSo) {
+  Start();
+  const auto clicksOf = [&](std::string_view button) {
+    Audio().TakePlayed();
+    Press(button);
+    return std::ranges::count(Audio().TakePlayed(), E_RBAudioType::Click);
+  };
+  Show<UIRBGameRedBag>();
+  EXPECT_EQ(clicksOf("UIRBGameRedBag/btnOpen"), 2) << "as the finger goes down, and as a button";
+  AwaitGain();
+  ASSERT_TRUE(IsOpen<UIRBGainRedBag>());
+  EXPECT_EQ(clicksOf("UIRBGainRedBag/btnAd"), 2);
+  AwaitGain();
+  EXPECT_EQ(clicksOf("btnGain"), 1);
+  bot.ReachBoard();
+
+  const struct {
+    std::string_view window;
+    std::function<void()> open;
+    std::string_view button;
+  } silent[] = {
+      {"UIFRBPassLv", [] { UIManager::Instance()->OpenWindow<UIFRBPassLv>()->Open(); }, "UIFRBPassLv/btnClose"},
+      {"UIFRBPassLv", [] { UIManager::Instance()->OpenWindow<UIFRBPassLv>()->Open(); }, "UIFRBPassLv/btnAd"},
+      {"UIFRBContinuePlay", [] { UIManager::Instance()->OpenWindow<UIFRBContinuePlay>()->Open(); },
+       "UIFRBContinuePlay/btnOpen"},
+      {"UIFRBSupriceGain", [] { UIManager::Instance()->OpenWindow<UIFRBSupriceGain>()->Open(660000, {}); },
+       "UIFRBSupriceGain/btnGain"},
+      {"UIUserLvUp", [] { sandbox::Push("com.rumo.listeners.UserUpgradeListener", "onUpgrade", Json::array({5})); },
+       "UIUserLvUp/btnClose"},
+      {"UISignFRBServer", [] { UIManager::Instance()->OpenWindow<UISignFRBServer>()->Open({}); },
+       "UISignFRBServer/btnSign"},
+      {"UISignFRBServer",
+       [] {
+         DaxNative::Ads::SignTaskItemData& milestone = FRBManagerServer::I().signTaskData->listData.data.at(0);
+         milestone.alreadyClockInDays = milestone.needClockInDays;
+         UIManager::Instance()->OpenWindow<UISignFRBServer>()->Open({});
+       },
+       "list/btnGain"},
+      {"UISignFRBServer", [] { UIManager::Instance()->OpenWindow<UISignFRBServer>()->Open({}); }, "btnBack"},
+  };
+  for (const auto& [window, open, button] : silent) {
+    SCOPED_TRACE(button);
+    open();
+    Wait(3);
+    EXPECT_EQ(clicksOf(button), 0);
+    Wait(kVideoTime);
+    bot.ReachBoard();
   }
 }
 

@@ -106,6 +106,18 @@ TEST_F(Withdrawing, RealItemsShowTheirStateAndAreTakenFromTheSmallestUp) {
   EXPECT_THAT(TakeCalls("playRewardedVideo"), IsEmpty());
 }
 
+TEST_F(Withdrawing, ARowListedAgainIsWhiteUnlessItsAmountIsUsedUp) {
+  Open<UIRBWithdrawCash>(false);
+  WeChatDataManager::txRecordmissionData().data = {{.money = 30}};
+  ListItems({Item(30, 1), Item(40, 1), Item(50, 2)});
+  ListItems({Item(30, 0), Item(40, 1), Item(50, 2)});
+  const auto colourOf = [&](int row) { return Row("itemPanel", row).GetAllInChildren<Text>().front()->color(); };
+  constexpr float kGray = 171 / 255.0f;
+  EXPECT_EQ(colourOf(0), (Color{kGray, kGray, kGray, 1}));
+  EXPECT_EQ(colourOf(1), kWhite);
+  EXPECT_EQ(colourOf(2), kWhite) << "a row that is not chosen";
+}
+
 TEST_F(Withdrawing, RowsLeftFromALongerListAreNeitherShownNorWithdrawn) {
   Earn(30);
   Open<UIRBWithdrawCash>(false);
