@@ -25,6 +25,10 @@ constexpr int kSmallestGroup = 2;
 constexpr int kSmallestCombo = 4;
 constexpr float kLineBombDelay = 0.24f;
 constexpr float kBurstPause = 0.1f;
+/// The sound's hold runs down frame by frame, and by rounding alone would still stand when the pause is over, so that
+/// the next fruit of the group went unheard. A millisecond less keeps it from outlasting the pause, and still keeps
+/// groups that go at once from stacking the sound.
+constexpr float kFruitDieHold = kBurstPause - 0.001f;
 constexpr float kBurstLife = 0.45f;
 constexpr Color kBurstGlow{0.1f, 0.1f, 0.1f, 1};
 constexpr float kRefillPause = 0.1f;
@@ -98,7 +102,7 @@ Routine GameCtrl::PutGroupInOrder(FruitList group, int rate) {
     Burst(*fruit, taskIndex);
     if (++sincePause < rate) continue;
     sincePause = 0;
-    App::AudioManager().Play(E_AudioType::FruitDie, 1, kBurstPause);
+    App::AudioManager().Play(E_AudioType::FruitDie, 1, kFruitDieHold);
     co_await Seconds(kBurstPause);
   }
   // A tap's clearing can outlast its level; the next board fills itself, and a refill on top would overfill it.

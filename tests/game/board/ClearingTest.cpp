@@ -62,6 +62,26 @@ TEST_F(Clearing, AGroupEndsAtAnotherKindAndBurstsOneByOneFromTheTappedFruit) {
   ExpectBooksToAgree();
 }
 
+TEST_F(Clearing, EachFruitSoundsAsItGoesButGroupsGoingTogetherSoundAsOne) {
+  StartBoard();
+  const auto sounds = [this] { return std::ranges::count(Audio().TakePlayed(), "fruitDie"); };
+  Audio().TakePlayed();
+  Tap(*LayRow(kApple, 3)[0]);
+  Wait(1);
+  EXPECT_EQ(sounds(), 3) << "a tap";
+
+  // A blast clears its fruits from a routine of the board's.
+  Theme& board = *App::NodeRecordCtrl().theme;
+  board.StartRoutine(App::GameCtrl().PutGroupInOrder(LayRow(kLemon, 3), 1));
+  Wait(1);
+  EXPECT_EQ(sounds(), 3) << "a blast";
+
+  board.StartRoutine(App::GameCtrl().PutGroupInOrder(LayRow(kLemon, 3), 1));
+  board.StartRoutine(App::GameCtrl().PutGroupInOrder(LayRow(kMelon, 3, 0.5f), 1));
+  Wait(1);
+  EXPECT_EQ(sounds(), 3) << "two blasts at once";
+}
+
 TEST_F(Clearing, ABigGroupLeavesALineBombWhereItsFourthFruitWas) {
   StartBoard();
   const FruitList group = LayRow(kApple, 8);
