@@ -32,7 +32,6 @@ void FruitItemCtrl::GenerateFruitData(std::string_view strFruit) {
     fruitInfo.push_back(S_FruitInfo::Of(code, weight));
     mFruitTotalRate += weight;
   }
-  if (mFruitTotalRate == 0) ThrowBadCell("fruits", strFruit, "no fruit has any weight");
   isEnable = true;
 }
 
