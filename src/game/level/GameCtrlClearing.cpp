@@ -118,10 +118,8 @@ void GameCtrl::Burst(FruitItem& fruit, int taskIndex) {
 }
 
 Routine GameCtrl::GeneratePropByTypeDelay(E_PropType type, Vec3 position, float delay) {
-  const Ref<Theme> board = App::NodeRecordCtrl().theme;
   co_await Seconds(delay);
-  // A bomb earned on one board does not drop onto the next level's.
-  if (board) App::PropCtrl().GeneratePropByType(type, position);
+  App::PropCtrl().GeneratePropByType(type, position);
 }
 
 Routine GameCtrl::HandleBombItem(Ref<Behaviour> host, std::vector<Ref<PropItem>> props, float delay) {

@@ -161,14 +161,14 @@ TEST_F(Clearing, ARefillTopsTheBoardUpAndThePileComesToRest) {
   ExpectBooksToAgree();
 }
 
-TEST_F(Clearing, AClearingCutShortByANewLevelNeitherRefillsItNorLeavesItsBomb) {
+TEST_F(Clearing, AClearingCutShortByANewLevelDoesNotRefillItButItsLineBombStillComes) {
   StartBoard({.refillTo = 40});
   Tap(*LayRow(kApple, 6)[0]);
   Step();
   harness::StartLevel(1);
   Wait(3);
   EXPECT_EQ(FruitCount(), 40);
-  EXPECT_THAT(PropsOnBoard(), IsEmpty());
+  EXPECT_THAT(PropsOnBoard(), ElementsAre(E_PropType::Bomb_line));
   ExpectBooksToAgree();
 }
 
