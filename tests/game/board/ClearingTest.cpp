@@ -148,6 +148,23 @@ TEST_F(Clearing, AFruitThatCameOutOfItsPoolAgainIsNotTakenForTheOneThatWasWaitin
   ExpectBooksToAgree();
 }
 
+TEST_F(Clearing, AFruitThatAMagicTurnsWhileItsGroupGoesCanNeitherBeTappedNorFoundOnceItsTurnHasCome) {
+  StartBoard();
+  const FruitList group = LayRow(kMelon, 4);
+  Tap(*group[0]);
+  // A magic prop's light lands on the last fruit before the clearing comes to it, and makes it a live lemon.
+  App::FruitItemCtrl().Convert(*group[3], kLemon);
+  FruitItem& last = *group[3];
+  while (group[3]) Step();
+  const int score = Score();
+  Tap(last);
+  EXPECT_EQ(Score(), score);
+  EXPECT_THAT(App::FruitItemCtrl().GetAllFruitLife().Of(kLemon), IsEmpty());
+  Wait(1);
+  EXPECT_EQ(FruitCount(), 0);
+  ExpectBooksToAgree();
+}
+
 TEST_F(Clearing, ARefillTopsTheBoardUpAndThePileComesToRest) {
   StartBoard({.refillTo = 45, .fruits = "101_10,301_10"});
   Tap(*LayRow(kApple, 2)[0]);
