@@ -105,7 +105,8 @@ Routine GameCtrl::PutGroupInOrder(FruitList group, int rate) {
     App::AudioManager().Play(E_AudioType::FruitDie, 1, kFruitDieHold);
     co_await Seconds(kBurstPause);
   }
-  // A tap's clearing can outlast its level; the next board fills itself, and a refill on top would overfill it.
+  // A level test panel may start another level while a tap's clearing runs. That board fills itself, and a refill on
+  // top would overfill it.
   if (board) CheckGenerateFruitItem();
 }
 
