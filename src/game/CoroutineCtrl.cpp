@@ -1,5 +1,7 @@
 #include "game/CoroutineCtrl.h"
 
+#include <utility>
+
 #include "game/App.h"
 #include "game/pools/EasyPoolMgr.h"
 
@@ -17,10 +19,10 @@ void CoroutineCtrl::Remove(Behaviour& host, std::string_view poolKey, SceneObjec
 
 void CoroutineCtrl::Clear(Behaviour& host) {
   host.StopAllRoutines();
-  const auto borrowed = hosts.extract(host.handle());
-  if (!borrowed) return;
-  for (const auto& [poolKey, objects] : borrowed.mapped()) {
-    for (SceneObject* object : objects) {
+  const auto borrowed = hosts.find(host.handle());
+  if (borrowed == hosts.end()) return;
+  for (auto& [poolKey, objects] : borrowed->second) {
+    for (SceneObject* object : std::exchange(objects, {})) {
       if (object) App::EasyPoolMgr()->PutTarget(poolKey, object);
     }
   }

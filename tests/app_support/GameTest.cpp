@@ -63,7 +63,7 @@ void GameTest::StartBoard(const Layout& layout) {
   EnterGame();
   // The initial fill is taken away as it comes, so that it disturbs no barrier.
   for (float time = 0; time < 1; time += kFrame) {
-    for (FruitItem* fruit : App::FruitItemCtrl().GetAllFruit()) App::FruitItemCtrl().PutTarget(*fruit);
+    for (FruitItem* fruit : App::FruitItemCtrl().GetAllFruit()) TakeOff(*fruit);
     Step();
   }
   bot.ReachBoard();
@@ -79,6 +79,11 @@ FruitList GameTest::LayRow(int typeId, int count, float left) {
   }
   Step(2);
   return row;
+}
+
+void GameTest::TakeOff(FruitItem& fruit) {
+  fruit.setIsDie(true);
+  App::FruitItemCtrl().PutTarget(fruit);
 }
 
 void GameTest::Tap(const Component& piece) {

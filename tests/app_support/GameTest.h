@@ -38,6 +38,8 @@ class GameTest : public AppTest {
   static engine::Vec3 OnBoard(float x, float y);
   /// Lays fruits side by side on the floor, the first at `left`.
   FruitList LayRow(int typeId, int count, float left = -4);
+  /// Takes a fruit off the board as the game does: it is marked dead first, then handed back.
+  static void TakeOff(FruitItem& fruit);
   /// Taps where the piece is, through the pointer.
   void Tap(const engine::Component& piece);
 

@@ -75,6 +75,7 @@ void UIDoor::OnCreate() {
 
 void UIDoor::Open() {
   object().SetActive(true);
+  // The settings window that opens it comes to the front whenever it opens, and would cover a panel made before it.
   object().SetAsLastSibling();
   ShowArea();
 

@@ -32,7 +32,6 @@ void FruitItemCtrl::GenerateFruitData(std::string_view strFruit) {
     fruitInfo.push_back(S_FruitInfo::Of(code, weight));
     mFruitTotalRate += weight;
   }
-  if (mFruitTotalRate == 0) ThrowBadCell("fruits", strFruit, "no fruit has any weight");
   isEnable = true;
 }
 
@@ -86,6 +85,8 @@ FruitItem& FruitItemCtrl::GetTargetByInfo(S_FruitInfo info) {
 
 void FruitItemCtrl::PutTarget(FruitItem& fruit) {
   if (!fruitArr.Erase(fruit.typeId, &fruit)) return;
+  // Callers mark it dead first, but a magic's light may have brought it back to life since its clearing claimed it.
+  // Left live, it could be tapped and scored again while it shrinks, and the live records would keep it once gone.
   fruit.setIsDie(true);
   ++fruit.departures;
   Count(-1);

@@ -25,6 +25,10 @@ constexpr int kSmallestGroup = 2;
 constexpr int kSmallestCombo = 4;
 constexpr float kLineBombDelay = 0.24f;
 constexpr float kBurstPause = 0.1f;
+/// The sound's hold runs down frame by frame, and by rounding alone would still stand when the pause is over, so that
+/// the next fruit of the group went unheard. A millisecond less keeps it from outlasting the pause, and still keeps
+/// groups that go at once from stacking the sound.
+constexpr float kFruitDieHold = kBurstPause - 0.001f;
 constexpr float kBurstLife = 0.45f;
 constexpr Color kBurstGlow{0.1f, 0.1f, 0.1f, 1};
 constexpr float kRefillPause = 0.1f;
@@ -98,10 +102,11 @@ Routine GameCtrl::PutGroupInOrder(FruitList group, int rate) {
     Burst(*fruit, taskIndex);
     if (++sincePause < rate) continue;
     sincePause = 0;
-    App::AudioManager().Play(E_AudioType::FruitDie, 1, kBurstPause);
+    App::AudioManager().Play(E_AudioType::FruitDie, 1, kFruitDieHold);
     co_await Seconds(kBurstPause);
   }
-  // A tap's clearing can outlast its level; the next board fills itself, and a refill on top would overfill it.
+  // A level test panel may start another level while a tap's clearing runs. That board fills itself, and a refill on
+  // top would overfill it.
   if (board) CheckGenerateFruitItem();
 }
 
@@ -114,10 +119,8 @@ void GameCtrl::Burst(FruitItem& fruit, int taskIndex) {
 }
 
 Routine GameCtrl::GeneratePropByTypeDelay(E_PropType type, Vec3 position, float delay) {
-  const Ref<Theme> board = App::NodeRecordCtrl().theme;
   co_await Seconds(delay);
-  // A bomb earned on one board does not drop onto the next level's.
-  if (board) App::PropCtrl().GeneratePropByType(type, position);
+  App::PropCtrl().GeneratePropByType(type, position);
 }
 
 Routine GameCtrl::HandleBombItem(Ref<Behaviour> host, std::vector<Ref<PropItem>> props, float delay) {

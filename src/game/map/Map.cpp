@@ -63,7 +63,6 @@ void Map::OnStart() {
 }
 
 void Map::Open() {
-  object().SetAsLastSibling();
   mPackageItemCount = goPackage->trsLvRoot->childCount();
   RefreshMap();
   txtLv->setText(std::to_string(App::DataManager().Lv() + 1));

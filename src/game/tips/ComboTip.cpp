@@ -40,7 +40,6 @@ bool HasHadRedBagThisGame() {
 void AdvanceRedBagProgress() {
   RBCtrl& rewards = *RBCtrl::I();
   rewards.setRbConstOpenInterval(rewards.rbConstOpenInterval() + 1);
-  if (!rewards.trsOpenRBBtn) return;
   const NodeRecordCtrl& nodes = App::NodeRecordCtrl();
   App::AmnCommon().FlyTag(Random().Int(kFewestTags, kMostTags + 1),
                           nodes.trsUIGame->transform().position() + kTagsOffset,

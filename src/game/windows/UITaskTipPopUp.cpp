@@ -52,7 +52,6 @@ void UITaskTipPopUp::Describe(Fields<UITaskTipPopUp>& fields) {
 void UITaskTipPopUp::Open(Callback<> onClosed) {
   DropEarlierShow();
   callback = std::move(onClosed);
-  object().SetAsLastSibling();
   App::NodeRecordCtrl().fruitFlyRoot->SetAsLastSibling();
   object().Get<UIPopAnimate>()->PopStart();
   Init();

@@ -114,7 +114,7 @@ TEST_F(Barriers, ABottleComesFromTheDropTableAndConvertsOnlyFruitsThatAreStillTh
   App::BarrierItemCtrl().CheckGenerateBarrierDropItem();
   BlastAll();
   Step(6);
-  for (FruitItem* apple : FruitsOf(kApple)) App::FruitItemCtrl().PutTarget(*apple);
+  for (FruitItem* apple : FruitsOf(kApple)) TakeOff(*apple);
   const std::size_t converted = FruitsOf(102).size();
   Wait(3);
   EXPECT_THAT(FruitsOf(102), SizeIs(converted));

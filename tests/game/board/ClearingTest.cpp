@@ -62,6 +62,26 @@ TEST_F(Clearing, AGroupEndsAtAnotherKindAndBurstsOneByOneFromTheTappedFruit) {
   ExpectBooksToAgree();
 }
 
+TEST_F(Clearing, EachFruitSoundsAsItGoesButGroupsGoingTogetherSoundAsOne) {
+  StartBoard();
+  const auto sounds = [this] { return std::ranges::count(Audio().TakePlayed(), "fruitDie"); };
+  Audio().TakePlayed();
+  Tap(*LayRow(kApple, 3)[0]);
+  Wait(1);
+  EXPECT_EQ(sounds(), 3) << "a tap";
+
+  // A blast clears its fruits from a routine of the board's.
+  Theme& board = *App::NodeRecordCtrl().theme;
+  board.StartRoutine(App::GameCtrl().PutGroupInOrder(LayRow(kLemon, 3), 1));
+  Wait(1);
+  EXPECT_EQ(sounds(), 3) << "a blast";
+
+  board.StartRoutine(App::GameCtrl().PutGroupInOrder(LayRow(kLemon, 3), 1));
+  board.StartRoutine(App::GameCtrl().PutGroupInOrder(LayRow(kMelon, 3, 0.5f), 1));
+  Wait(1);
+  EXPECT_EQ(sounds(), 3) << "two blasts at once";
+}
+
 TEST_F(Clearing, ABigGroupLeavesALineBombWhereItsFourthFruitWas) {
   StartBoard();
   const FruitList group = LayRow(kApple, 8);
@@ -128,6 +148,23 @@ TEST_F(Clearing, AFruitThatCameOutOfItsPoolAgainIsNotTakenForTheOneThatWasWaitin
   ExpectBooksToAgree();
 }
 
+TEST_F(Clearing, AFruitThatAMagicTurnsWhileItsGroupGoesCanNeitherBeTappedNorFoundOnceItsTurnHasCome) {
+  StartBoard();
+  const FruitList group = LayRow(kMelon, 4);
+  Tap(*group[0]);
+  // A magic prop's light lands on the last fruit before the clearing comes to it, and makes it a live lemon.
+  App::FruitItemCtrl().Convert(*group[3], kLemon);
+  FruitItem& last = *group[3];
+  while (group[3]) Step();
+  const int score = Score();
+  Tap(last);
+  EXPECT_EQ(Score(), score);
+  EXPECT_THAT(App::FruitItemCtrl().GetAllFruitLife().Of(kLemon), IsEmpty());
+  Wait(1);
+  EXPECT_EQ(FruitCount(), 0);
+  ExpectBooksToAgree();
+}
+
 TEST_F(Clearing, ARefillTopsTheBoardUpAndThePileComesToRest) {
   StartBoard({.refillTo = 45, .fruits = "101_10,301_10"});
   Tap(*LayRow(kApple, 2)[0]);
@@ -141,14 +178,14 @@ TEST_F(Clearing, ARefillTopsTheBoardUpAndThePileComesToRest) {
   ExpectBooksToAgree();
 }
 
-TEST_F(Clearing, AClearingCutShortByANewLevelNeitherRefillsItNorLeavesItsBomb) {
+TEST_F(Clearing, AClearingCutShortByANewLevelDoesNotRefillItButItsLineBombStillComes) {
   StartBoard({.refillTo = 40});
   Tap(*LayRow(kApple, 6)[0]);
   Step();
   harness::StartLevel(1);
   Wait(3);
   EXPECT_EQ(FruitCount(), 40);
-  EXPECT_THAT(PropsOnBoard(), IsEmpty());
+  EXPECT_THAT(PropsOnBoard(), ElementsAre(E_PropType::Bomb_line));
   ExpectBooksToAgree();
 }
 

@@ -40,7 +40,6 @@ TEST_F(LevelSetUp, ABadRowIsReportedWithItsLevelAndCellAndHarmsNeitherTheSaveNor
       {"1,,501_1,", "juiceInfo"},
       {"1,\"101_1,201_1,301_1,401_1\",501_1,", "juiceInfo"},
       {"1,501_9,777_1,", "fruits"},
-      {"1,501_9,501_0,", "fruits"},
       {"1,501_9,501_1,501_x", "magicBottle"},
       {"404,501_9,501_1,", "theme_404"},
       {"901,\"501_9,301_9\",501_1,", "cupPointList"},
@@ -60,6 +59,14 @@ TEST_F(LevelSetUp, ABadRowIsReportedWithItsLevelAndCellAndHarmsNeitherTheSaveNor
   EXPECT_EQ(App::DataManager().Lv(), 0);
   harness::StartLevel(0);
   bot.PassLevel();
+}
+
+TEST_F(LevelSetUp, AMixThatWeighsNothingFillsTheBoardWithItsFirstKind) {
+  EnterWithRows("1,1,301_9,\"301_0,501_0\",\n");
+  harness::StartLevel(1);
+  Wait(1);
+  EXPECT_THAT(App::FruitItemCtrl().GetTargetGroupByType(kLemon), SizeIs(40));
+  EXPECT_THAT(App::FruitItemCtrl().GetAllFruit(), SizeIs(40));
 }
 
 TEST_F(LevelSetUp, ALevelWithoutARowIsPlayedFromTheEditorsThemeOfItsNumber) {

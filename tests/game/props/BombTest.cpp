@@ -35,7 +35,7 @@ TEST_F(Bombs, EachClearsTheShapeThatItsArrowsShow) {
       for (const FruitRef& fruit : row) left.back() += fruit ? 'o' : '.';
     }
     EXPECT_EQ(left, expected);
-    for (FruitItem* fruit : App::FruitItemCtrl().GetAllFruit()) App::FruitItemCtrl().PutTarget(*fruit);
+    for (FruitItem* fruit : App::FruitItemCtrl().GetAllFruit()) TakeOff(*fruit);
     Wait(1);
     ExpectBooksToAgree();
   }

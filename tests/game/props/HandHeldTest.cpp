@@ -60,7 +60,7 @@ TEST_F(HandHeldProps, ATrailPassesOverAFruitThatHasComeOutOfItsPoolAgain) {
   StartWeightless();
   FruitItem& aimedAt = *LayFruit(kMelon, -4, 6.5f);
   Press(Rainbow);
-  App::FruitItemCtrl().PutTarget(aimedAt);
+  TakeOff(aimedAt);
   Wait(0.15f);
   const FruitRef reissued = LayFruit(kMelon, 0, 1);
   ASSERT_EQ(reissued.get(), &aimedAt);

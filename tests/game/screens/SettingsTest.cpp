@@ -105,6 +105,18 @@ TEST_F(DeveloperPanel, OpensToItsPasscodeAloneAndStaysOpen) {
   EXPECT_TRUE(IsUnlocked());
 }
 
+TEST_F(DeveloperPanel, ComesOverTheSettingsWindowEachTimeThatOpensIt) {
+  Open();
+  PressAndWait("UIDoor/btnClose");
+  PressAndWait("UIUserSetting/btnClose");
+  PressAndWait("btnHeader");
+  TapHead(3);
+  Wait(kPopTime);
+  Enter("ifTestOpen", "024680");
+  Wait(kPopTime);
+  EXPECT_TRUE(IsUnlocked());
+}
+
 TEST_F(DeveloperPanel, ItsOverridesReachTheGame) {
   Open();
   Unlock();

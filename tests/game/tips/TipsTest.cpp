@@ -67,7 +67,6 @@ TEST_F(Tips, PraiseGrowsWithTheGroupAndPaysNothingOnAWhiteChannel) {
 
 TEST_F(TipsWithRedBags, EveryComboButTheFirstBigOneAdvancesTheRedBag) {
   StartBoard();
-  RBSDKWrapper::RBCtrl::I()->trsOpenRBBtn = Hud();  // any aim will do
   Combo().Show(11);
   EXPECT_EQ(Progress(), 0);
   EXPECT_EQ(TagsInFlight(), 0);
