@@ -110,12 +110,14 @@ TEST_F(LocalEconomy, ChancesAndExtraWithdrawalsOutliveARestartUntilTheyRunOut) {
   Restart();
   EXPECT_TRUE(Prefs().HasKey("FRBDataRBSDKWrapper.FRBData"));
   EXPECT_THAT(Record().extraWithdrawChanceList(), ElementsAre(soon, later));
+  Record().AddExtraWithdraw(Time().utcMillis() + 500, 300);  // runs out before it is ever written
 
   int notices = 0;
   RBEventManager::Listen(RBEvents::FRBExtraWithdrawChange_Dirty, Callback<>(kNoOwner, [&] { ++notices; }));
   Wait(2);
   EXPECT_THAT(Record().extraWithdrawChanceList(), ElementsAre(later));
-  EXPECT_THAT(Record().extraWithdrawList().ToDictionary(), ElementsAre(std::pair(later, 700)));
+  const FRBData::WithDrawList& extras = Record().extraWithdrawList();
+  EXPECT_THAT(std::vector(extras.begin(), extras.end()), ElementsAre(std::pair(later, 700)));
   Record().extraWithdrawChanceList();
   EXPECT_EQ(notices, 1);
 }

@@ -22,8 +22,9 @@ void BhvParticlesCtrl::OnCreate() {
   }
 }
 
-// Returned early, it may be somebody else's by the time it would have shrunk away.
-void BhvParticlesCtrl::OnDisable() { shrink.Kill(); }
+// Back in its pool, it may be somebody else's by the time it would have shrunk away. Hidden with its parent, it is
+// still out: its shrink goes on and brings it back.
+void BhvParticlesCtrl::OnRecyclePut() { tween::Kill(*this); }
 
 BhvParticlesCtrl& BhvParticlesCtrl::SetLoop(bool state) {
   if (ParticleSystem* system = LookUp()) system->looping = state;
@@ -87,7 +88,7 @@ Routine BhvParticlesCtrl::DelayRecycle(float lifetime) {
 }
 
 void BhvParticlesCtrl::Finish() {
-  if (!recycle || shrink.isRunning()) return;
+  if (!recycle) return;
   if (!FadeAnimation || fadeTime <= 0) return Recycle();
-  shrink = tween::Scale(object(), 0.0f, fadeTime).OnComplete({this, &BhvParticlesCtrl::Recycle});
+  tween::Scale(object(), 0.0f, fadeTime).Id(*this).OnComplete({this, &BhvParticlesCtrl::Recycle});
 }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
-#include "engine/tween/TweenHandle.h"
+#include "foundation/pools/IPoolRecycle.h"
 
 namespace engine {
 class ParticleSystem;
 }
 
 /// Steers the particle effect on its object, and returns the object to its pool when the effect is over.
-class BhvParticlesCtrl final : public engine::Behaviour {
+class BhvParticlesCtrl final : public engine::Behaviour, public IPoolRecycle {
  public:
   static void Describe(engine::Fields<BhvParticlesCtrl>& fields);
 
@@ -38,7 +38,8 @@ class BhvParticlesCtrl final : public engine::Behaviour {
 
  private:
   void OnCreate() override;
-  void OnDisable() override;
+  void OnRecycleGet() override {}
+  void OnRecyclePut() override;
 
   /// Finds the particles on the object, for Stop as well.
   engine::ParticleSystem* LookUp();
@@ -48,5 +49,4 @@ class BhvParticlesCtrl final : public engine::Behaviour {
 
   engine::Ref<engine::ParticleSystem> particle;
   bool endsWithParticles = true;
-  engine::Tween shrink;
 };

@@ -22,7 +22,7 @@ BhvParticlesCtrl* EffectManager::GetParticles(std::string_view name, bool usePoo
 
 SceneObject* EffectManager::GetObject(std::string_view name, int cacheMax) {
   SceneObject* effect = poolFactory.GetObjectFromPool(name, cacheMax);
-  if (effect) effect->setName(std::string(name));  // its name is its way back
+  if (effect) effect->setName(poolFactory.GetPool(name)->cloneObject->name());  // whatever its last user called it
   return effect;
 }
 

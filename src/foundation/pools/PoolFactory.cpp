@@ -7,7 +7,7 @@
 using namespace engine;
 
 BhvEasyPool* PoolFactory::CreatePool(std::string_view poolName, int initCacheSize) {
-  if (const auto found = pools.find(poolName); found != pools.end() && found->second) return found->second;
+  if (const auto found = pools.find(poolName); found != pools.end()) return found->second;
   SceneObject* model = root ? LoadTemplate(fmt::format("{}/{}", resourceRootPath, poolName)) : nullptr;
   if (!model) return nullptr;
 

@@ -15,7 +15,8 @@ class PoolFactory {
   PoolFactory(engine::SceneObject& root, std::string resourceRootPath)
       : root(root), resourceRootPath(std::move(resourceRootPath)) {}
 
-  /// The pool of that name, made with so many free copies when new. Null when there is no such template.
+  /// The pool of that name, made with so many free copies when new. Null when there is no such template, and once the
+  /// pool's object is gone.
   BhvEasyPool* CreatePool(std::string_view poolName, int initCacheSize);
   BhvEasyPool* GetPool(std::string_view poolName) { return CreatePool(poolName, kDefaultCacheSize); }
 

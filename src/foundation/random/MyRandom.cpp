@@ -19,7 +19,8 @@ double Unit(RandomSource& random) { return std::ldexp(static_cast<double>(random
 
 }  // namespace
 
-// Its first seed takes nothing from the rules' chance, so the moment of its first use cannot change a seeded game.
+// From the game's seed, so that a seeded game repeats whatever the day; and without a draw from the rules' chance, so
+// that the moment of its first use cannot change one.
 MyRandom::MyRandom() : random(RandomSource(~Runtime::Current().config().seed).Bits()) {}
 
 void MyRandom::SetSeed(int seed) { Instance().random = RandomSource(seed); }

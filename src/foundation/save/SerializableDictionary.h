@@ -40,7 +40,13 @@ class SerializableDictionary {
   auto begin() const { return pairs.begin(); }
   auto end() const { return pairs.end(); }
 
-  std::map<TKey, TValue> ToDictionary() const { return {pairs.begin(), pairs.end()}; }
+  /// The pairs as they were last written or read, not as they are now: a caller that needs them as they are copies
+  /// them from begin() to end().
+  std::map<TKey, TValue> ToDictionary() const {
+    std::map<TKey, TValue> lastWritten;
+    for (std::size_t i = 0; i < std::min(keys.size(), values.size()); ++i) lastWritten[keys[i]] = values[i];
+    return lastWritten;
+  }
 
   void OnBeforeSerialize() const {
     keys.clear();

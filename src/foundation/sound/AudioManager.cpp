@@ -17,6 +17,12 @@ const AudioClip* LoadClip(std::string_view folder, std::string_view name) {
   return AudioClip::Load(fmt::format("{}{}", folder, name));
 }
 
+/// As the settings window's slider shows it, so that what plays is what the player sees there.
+float StoredVolume(std::string_view key) {
+  const float volume = Prefs().GetFloat(key, 1);
+  return std::min(1.0f, std::max(0.0f, volume));  // with the limits first, no number is the minimum
+}
+
 AudioSource& AddChannel(SceneObject& host, bool loop) {
   AudioSource& source = host.Add<AudioSource>();
   source.loop = loop;
@@ -44,8 +50,8 @@ void AudioManager::Describe(Fields<AudioManager>& fields) {
 void AudioManager::OnCreate() {
   canPlaySound = Prefs().GetInt(kSoundKey, 1) == 1;
   canPlayMusic = Prefs().GetInt(kMusicKey, 1) == 1;
-  setVolumeBGM(1);
-  volumeSE = 1;
+  setVolumeBGM(StoredVolume(kVolumeBGMKey));
+  volumeSE = StoredVolume(kVolumeSEKey);
   curAudioSE = AddChannel(object(), false);
   curAudioBGM = AddChannel(object(), true);
   AudioSourceCtrl::setIsMuteAll(!canPlaySound);
@@ -73,6 +79,7 @@ void AudioManager::SetSoundOpen(bool open) {
   canPlaySound = open;
   Prefs().SetBool(kSoundKey, open);
   AudioSourceCtrl::setIsMuteAll(!open);
+  AudioSourceCtrl::onSoundSettings().Invoke(!open);
 }
 
 void AudioManager::SetMusicOpen(bool open) {
@@ -91,7 +98,7 @@ void AudioManager::PlayBGM(std::string_view fileName, float volume, bool fade, f
   StopMusicNow();
   curMusicName = fileName;
   curAudioBGM->clip = LoadClip(PATH_BGM, fileName);
-  curAudioBGM->setVolume(fade ? 0 : mVolumeBGM * volume);
+  curAudioBGM->setVolume(mVolumeBGM * volume);
   if (fade) Glide(*curAudioBGM, mVolumeBGM * volume, fadeTime);
   if (!canPlayMusic) curAudioBGM->setMute(true);
   curAudioBGM->Play();

@@ -17,8 +17,7 @@ class AudioManager final : public DaxUtils::SingletonBehaviour<AudioManager> {
   static constexpr std::string_view PATH_SE = "audio/se/";
   static constexpr std::string_view PATH_BGM = "audio/bgm/";
 
-  /// Preference keys. The service keeps the switches, which apply at start. The volumes start at full: the settings
-  /// window keeps them, and applies them when its sliders move.
+  /// Preference keys. The service keeps the switches and the settings window the volumes; all apply at start.
   static constexpr std::string_view kSoundKey = "_can_play_sound";
   static constexpr std::string_view kMusicKey = "_can_play_music";
   static constexpr std::string_view kVolumeSEKey = "_audio_se_volume";

@@ -30,10 +30,7 @@ void AudioSourceCtrl::Describe(Fields<AudioSourceCtrl>& fields) {
 
 bool AudioSourceCtrl::IsMuteAll() { return Single<SoundSwitch>().isMuteAll; }
 
-void AudioSourceCtrl::setIsMuteAll(bool mute) {
-  Single<SoundSwitch>().isMuteAll = mute;
-  onSoundSettings().Invoke(mute);
-}
+void AudioSourceCtrl::setIsMuteAll(bool mute) { Single<SoundSwitch>().isMuteAll = mute; }
 
 Event<bool>& AudioSourceCtrl::onSoundSettings() { return Single<SoundSwitch>().onChanged; }
 

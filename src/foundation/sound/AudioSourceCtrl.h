@@ -16,7 +16,7 @@ class AudioSourceCtrl final : public engine::Behaviour {
 
   /// Whether effects are switched off.
   static bool IsMuteAll();
-  /// For the sound service. Raises `onSoundSettings`.
+  /// For the sound service, which raises `onSoundSettings` when the switch is moved.
   static void setIsMuteAll(bool mute);
   static engine::Event<bool>& onSoundSettings();
 

@@ -1,6 +1,7 @@
 #include "game/save/DataSave.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "game/level/GameData.h"
 
@@ -24,7 +25,9 @@ void DataSave::Describe(engine::Fields<DataSave>& fields) {
 
 void DataSave::BringIntoRange() {
   // A count may be below 0, but one near the top of int would overflow at the next gain.
-  for (const auto& [key, count] : propData.ToDictionary()) propData[key] = std::min(count, kLargestCount);
+  for (const auto& [key, count] : std::vector(propData.begin(), propData.end())) {
+    propData[key] = std::min(count, kLargestCount);
+  }
   roleExp = std::min(roleExp, kLargestCount);
   // The map finds the slot of the level reached, and has none outside the levels.
   lv = std::clamp(lv, 0, GameData::mMaxLv - 1);

@@ -1,6 +1,7 @@
 #include "reward/economy/FRBDataManager.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "foundation/save/SaveManager.h"
 #include "reward/economy/FRBManager.h"
@@ -55,7 +56,8 @@ void FRBDataManager::RemoveExtraWithdrawChance(std::int64_t time) {
 }
 
 const FRBData::WithDrawList& FRBDataManager::extraWithdrawList() {
-  for (const auto& [time, coins] : mData.extraWithdrawList.ToDictionary()) {
+  // The pairs as they stand, copied, since those that have run out go from the list meanwhile.
+  for (const auto& [time, coins] : std::vector(mData.extraWithdrawList.begin(), mData.extraWithdrawList.end())) {
     if (HasRunOut(time)) RemoveExtraWithdraw(time);
   }
   return mData.extraWithdrawList;

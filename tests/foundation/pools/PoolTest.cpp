@@ -186,6 +186,41 @@ TEST_F(Pools, AShrinkingEffectIsWholeForItsNextUser) {
   Wait(0.5f);
   EXPECT_EQ(puff.transform().localScale(), Vec3(1));
   EXPECT_TRUE(puff.object().activeSelf());
+
+  // Stopped twice, by its particles and by its life time, it shrinks twice over.
+  puff.Recycle();
+  ASSERT_EQ(&effects.GetParticles("puff")->SetLifeTime(0.4f).SetLoop(false), &puff);
+  Wait(0.5f);
+  puff.Recycle();
+  ASSERT_EQ(effects.GetParticles("puff", false), &puff);
+  Wait(0.5f);
+  EXPECT_EQ(puff.transform().localScale(), Vec3(1));
+  EXPECT_TRUE(puff.object().activeSelf());
+}
+
+TEST_F(Pools, AnEffectHiddenWithItsParentWhileItShrinksStillComesBack) {
+  EffectManager& effects = Effects();
+  SceneObject& cup = Build("<object/>");
+  BhvParticlesCtrl& puff = *effects.AddParticlesAt(cup, "puff");
+  puff.FadeAnimation = true;
+  Wait(0.5f);
+  cup.SetActive(false);
+  Wait(0.5f);
+  cup.SetActive(true);
+  EXPECT_EQ(cup.childCount(), 0);
+  ASSERT_EQ(effects.GetParticles("puff"), &puff);
+  EXPECT_EQ(puff.transform().localScale(), Vec3(1));
+}
+
+TEST_F(Pools, AnEffectIsNamedLikeItsTemplate) {
+  WriteResource("templates/sfx/spark.xml", R"(<object name="glow"/>)");
+  EffectManager& effects = Effects();
+  EXPECT_EQ(effects.GetObject("spark")->name(), "glow");
+  SceneObject& puff = *effects.GetObject("puff");
+  puff.setName("mine");
+  effects.PutObject(puff, "puff");
+  EXPECT_EQ(effects.GetObject("puff"), &puff);
+  EXPECT_EQ(puff.name(), "puff");
 }
 
 TEST_F(Pools, AnObjectCarriesOneEffectOfAName) {

@@ -23,8 +23,9 @@ class Chance : public FoundationTest {
   const std::vector<char> abc{'a', 'b', 'c'};
 };
 
-TEST_F(Chance, ASeedRepeatsItsDraws) {
+TEST_F(Chance, ASeedRepeatsItsDrawsOnAnyDay) {
   const std::string first = MyRandom::String(20);
+  config.startUtcMillis = 1'767'600'000'000;
   Restart();
   EXPECT_EQ(MyRandom::String(20), first);
   MyRandom::SetSeed(7);

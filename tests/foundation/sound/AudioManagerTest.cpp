@@ -33,7 +33,7 @@ class Sounds : public FoundationTest {
   }
 };
 
-TEST_F(Sounds, StoredVolumesWaitForTheSettingsWindow) {
+TEST_F(Sounds, StoredVolumesApplyFromTheStart) {
   const auto measure = [this] {
     audio().Play("passLv");
     const float effect = Loudness();
@@ -45,13 +45,16 @@ TEST_F(Sounds, StoredVolumesWaitForTheSettingsWindow) {
   Prefs().SetFloat("_audio_se_volume", 0.5f);
   Prefs().SetFloat("_audio_bgm_volume", 0.2f);
   Restart();
-  const Vec2 share = measure() / full;
-  EXPECT_NEAR(share.x, 1, 0.03f);
-  EXPECT_NEAR(share.y, 1, 0.03f);
+  Vec2 share = measure() / full;
+  EXPECT_NEAR(share.x, 0.5f, 0.03f);
+  EXPECT_NEAR(share.y, 0.2f, 0.03f);
 
-  audio().setVolumeBGM(0);
-  Wait(0.1f);
-  EXPECT_LT(Loudness(), kSilence);
+  Prefs().SetFloat("_audio_se_volume", 3);
+  Prefs().SetFloat("_audio_bgm_volume", -1);
+  Restart();
+  share = measure() / full;
+  EXPECT_NEAR(share.x, 1, 0.03f);
+  EXPECT_LT(share.y, kSilence);
 }
 
 TEST_F(Sounds, AMusicVolumeIsWrittenOutAtOnceAndSparesAFadeOut) {

@@ -5,11 +5,13 @@
 #include <fmt/format.h>
 
 #include "engine/storage/Preferences.h"
+#include "foundation/save/SaveManager.h"
 #include "game/save/DataManager.h"
 #include "game/save/TimeRecord.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
+using namespace testing;
 using namespace std::chrono_literals;
 
 namespace {
@@ -61,6 +63,17 @@ TEST_F(PlayerSave, CountsAtTheTopOfIntTakeTheNextGain) {
   EXPECT_TRUE(Data().IsCanUseProp(E_PropType::Knife));
   Data().setRoleExp(Data().roleExp() + 2);  // as a passed level does
   EXPECT_EQ(Data().roleLv(), 30);
+}
+
+TEST_F(PlayerSave, ARecordIsMendedAsItStandsAndNotAsItWasLastWritten) {
+  DataSave save;
+  save.propData["prop_Knife"] = 1;
+  SaveManager::Instance().SaveAsJson(save);
+  save.propData.Remove("prop_Knife");
+  save.propData["prop_Box"] = std::numeric_limits<int>::max();
+  save.BringIntoRange();
+  EXPECT_FALSE(save.propData.Contains("prop_Knife"));
+  EXPECT_THAT(save.propData.Get("prop_Box"), AllOf(Gt(0), Lt(std::numeric_limits<int>::max() / 2)));
 }
 
 TEST_F(PlayerSave, ASecondStartUpLosesNoUnwrittenChange) {

@@ -1,4 +1,5 @@
 #include "ScreenTest.h"
+#include "engine/audio/Mixer.h"
 #include "engine/host/Platform.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/controls/Slider.h"
@@ -16,6 +17,11 @@ namespace {
 
 class SettingsWindow : public ScreenTest {
  protected:
+  void Register(TypeRegistry& types) override {
+    ScreenTest::Register(types);
+    Audio().StartLoopback();
+  }
+
   /// On a white channel, with these build settings.
   void Open(std::string_view build = "{}") {
     Relaunch(fmt::format(R"({{"sandbox": {{"channel": "huawei", "isIBU": false}}, "build": {}}})", build));
@@ -36,9 +42,39 @@ TEST_F(SettingsWindow, AVolumeAppliesAtOnceAndIsKeptOnlyIfItWasMoved) {
   EXPECT_FALSE(Prefs().HasKey("_audio_se_volume"));
 
   Open();
-  EXPECT_EQ(App::AudioManager().volumeBGM(), 1);
+  EXPECT_NEAR(App::AudioManager().volumeBGM(), 0.5f, 0.02f);
   EXPECT_NEAR(Seen("music/slider")->Get<Slider>()->value(), 0.5f, 0.02f);
   EXPECT_EQ(Seen("sound/slider")->Get<Slider>()->value(), 1);
+}
+
+TEST_F(SettingsWindow, WhatItShowsAfterARestartIsWhatPlays) {
+  // The loudest moment of the level's music, then of a click with the music hushed.
+  const auto heard = [this] {
+    const auto peak = [this](float seconds) {
+      Audio().TakeMix();
+      Wait(seconds);
+      return std::ranges::max(Audio().TakeMix());
+    };
+    const float music = peak(0.5f);
+    App::AudioManager().PauseBGM();
+    Step(2);
+    Audio().TakeMix();
+    Press("imgTitleBg");
+    const float click = peak(0.3f);
+    App::AudioManager().RemuseBGM();
+    return Vec2{music, click};
+  };
+  Open();
+  const Vec2 full = heard();
+  Press("music/slider");
+  Press("sound/slider");
+  PressAndWait("btnClose");
+  Open();
+  ASSERT_NEAR(Seen("music/slider")->Get<Slider>()->value(), 0.5f, 0.02f);
+  ASSERT_NEAR(Seen("sound/slider")->Get<Slider>()->value(), 0.5f, 0.02f);
+  const Vec2 share = heard() / full;
+  EXPECT_NEAR(share.x, 0.5f, 0.03f);
+  EXPECT_NEAR(share.y, 0.5f, 0.03f);
 }
 
 TEST_F(SettingsWindow, OnlyADebugBuildGivesTheTokenAway) {
