@@ -51,7 +51,7 @@ class SandboxFooter : public ScreenTest {
   }
 };
 
-TEST_F(SandboxFooter, LiesOverNoButtonInPlayOrInAnyWindowOnANarrowOrAWideScreen) {
+TEST_F(SandboxFooter, LiesOverNoButtonInPlayInAnyWindowOrInTheShellOnANarrowOrAWideScreen) {
   for (const ScreenInfo screen : {ScreenInfo{1080, 1920}, ScreenInfo{1920, 1080}}) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
     config.screen = screen;
@@ -69,6 +69,9 @@ TEST_F(SandboxFooter, LiesOverNoButtonInPlayOrInAnyWindowOnANarrowOrAWideScreen)
       bot.LeaveWindowsUntil("the end of " + type, [&] { return !window || !window->activeInHierarchy(); });
       bot.ReachBoard();
     }
+    Launch("ContentShell");
+    Wait(1);
+    EXPECT_THAT(ButtonsUnderFooter(), IsEmpty()) << "in the content shell";
   }
 }
 
