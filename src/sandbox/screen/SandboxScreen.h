@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Behaviour.h"
 
@@ -14,8 +15,9 @@ class Text;
 namespace sandbox {
 
 /// What the sandbox shows over the game: a card in place of each video, a brief note in place of other ads and pages,
-/// the label that says it is all a simulation, and beside it a line while the profile cannot be written. It runs on
-/// real time, whatever the game's time scale.
+/// the label that says it is all a simulation, and beside it a line while the profile cannot be written. The two stand
+/// in the first of their places where they lie over no control that a tap could reach. It runs on real time, whatever
+/// the game's time scale.
 class SandboxScreen final : public engine::Behaviour {
  public:
   static void Describe(engine::Fields<SandboxScreen>& fields);
@@ -32,6 +34,9 @@ class SandboxScreen final : public engine::Behaviour {
   void LeaveVideo() { EndVideo(false); }
   void EndVideo(bool isWatched);
   void ShowVideoProgress();
+  void PlaceFooter();
+  /// Whether the footer, moved to that place, would lie over a control that a tap there would press.
+  bool WouldCoverControl(const engine::SceneObject& place) const;
 
   engine::Ref<engine::SceneObject> video;
   engine::Ref<engine::Text> countDown;
@@ -44,11 +49,18 @@ class SandboxScreen final : public engine::Behaviour {
   float noteSeconds = 1.6f;
   float noteFadeSeconds = 0.3f;
   engine::Ref<engine::SceneObject> saveTrouble;
+  engine::Ref<engine::SceneObject> footer;
+  /// Empty rectangles of the footer's size, the best first.
+  std::vector<engine::Ref<engine::SceneObject>> footerPlaces;
+  /// A window that comes or goes moves the footer within this time.
+  float footerCheckSeconds = 0.2f;
+  const engine::SceneObject* footerPlace = nullptr;
 
   float videoLength = 0;
   float videoPlayed = 0;
   engine::Callback<bool> videoEnded;
   float noteTimeLeft = 0;
+  float footerCheckLeft = 0;
 };
 
 }  // namespace sandbox
