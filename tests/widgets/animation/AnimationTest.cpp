@@ -120,7 +120,9 @@ TEST_F(Animation, AFeedbackIsKnownByItsTargetAndAnswersTheNextPressWhenEndedTher
   pulse.Play();
   Wait(0.1f);
   item.RunTween();
+  const Tween sway = tween::MoveLocal(item.object(), {100, 0, 0}, 1).Id(canvas());
   item.setEnabled(false);
+  EXPECT_FALSE(sway.isRunning());
   EXPECT_TRUE(tween::IsRunning(icon));
   pulse.Stop();
   EXPECT_FALSE(item.isTween());
