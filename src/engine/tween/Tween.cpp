@@ -186,6 +186,8 @@ Tween Custom(const Object& target, float seconds, std::function<Show()> begin) {
 }
 
 void Kill(const Object& id) { Single<Tweener>().Kill(id.handle()); }
+void KillAllOf(const Object& object) { Single<Tweener>().KillAllOf(object.handle(), {}); }
+void KillAllOf(const Object& object, const Tween& spared) { Single<Tweener>().KillAllOf(object.handle(), spared.node); }
 void KillAll() { Single<Tweener>().KillAll(); }
 bool IsRunning(const Object& id) { return Single<Tweener>().IsRunning(id.handle()); }
 

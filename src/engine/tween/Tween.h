@@ -63,6 +63,8 @@ Tween Delay(const Object& target, float seconds, Callback<> then);
 
 /// Ends, without completing them, the tweens with this id. A tween that was given no id has its target as id.
 void Kill(const Object& id);
+/// Ends, without completing them, the tweens whose id or target is this object.
+void KillAllOf(const Object& object);
 void KillAll();
 bool IsRunning(const Object& id);
 

@@ -11,6 +11,13 @@ enum class Loop { Restart, BackAndForth };
 /// A count of loops without end.
 inline constexpr int kForever = -1;
 
+class Tween;
+
+namespace tween {
+/// Ends, without completing them, the tweens whose id or target is this object, all but `spared`.
+void KillAllOf(const Object& object, const Tween& spared);
+}  // namespace tween
+
 /// Controls a tween. It is cheap to copy and need not be kept; every operation does nothing once the tween has ended.
 /// Settings are made before the tween's first frame, and before it is put into a sequence.
 class Tween {
@@ -36,6 +43,7 @@ class Tween {
 
  private:
   friend class TweenSequence;
+  friend void tween::KillAllOf(const Object& object, const Tween& spared);
 
   Handle node;
 };

@@ -116,6 +116,12 @@ void Tweener::Kill(Handle id) {
   }
 }
 
+void Tweener::KillAllOf(Handle object, Handle spared) {
+  for (const auto& node : nodes) {
+    if (node && (node->id == object || node->target == object) && node->handle() != spared) node->End();
+  }
+}
+
 void Tweener::KillAll() {
   for (const auto& node : nodes) {
     if (node) node->End();

@@ -94,6 +94,8 @@ class Tweener final : public Object {
   std::unique_ptr<TweenNode> Release(Handle node);
 
   void Kill(Handle id);
+  /// Those whose id or target is `object`, but `spared`.
+  void KillAllOf(Handle object, Handle spared);
   void KillAll();
   bool IsRunning(Handle id) const;
 

@@ -12,11 +12,9 @@ void DestroyChildren(SceneObject& parent) {
 }
 
 void DestroyChildrenImmediate(SceneObject& parent) {
-  const std::vector<Ref<SceneObject>> lastFirst(parent.children().rbegin(), parent.children().rend());
-  for (SceneObject* child : lastFirst) {
-    // The hooks of one may have destroyed another, or returned it to a pool.
-    if (child && child->parent() == &parent) child->DestroyNow();
-  }
+  // Over a copy, since each destruction takes a child out of the list.
+  const std::vector<SceneObject*> lastFirst(parent.children().rbegin(), parent.children().rend());
+  for (SceneObject* child : lastFirst) child->DestroyNow();
 }
 
 SceneObject* GetFirstChild(const SceneObject& parent) { return parent.Child(0); }

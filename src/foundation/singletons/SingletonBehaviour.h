@@ -21,10 +21,7 @@ class SelfMadeBehaviour : public engine::Behaviour {
     if (InstanceSlot<T>()) return;
     engine::SceneObject& host = engine::SceneObject::Create("[" + engine::TypeOf<T>().name + "]");
     if (lifetime == Lifetime::Game) host.KeepAcrossScenes();
-    // Stored before it comes up, so that its hooks may ask for the instance.
-    host.SetActive(false);
     InstanceSlot<T>() = host.Add<T>();
-    host.SetActive(true);
   }
 };
 

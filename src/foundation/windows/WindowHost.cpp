@@ -26,7 +26,8 @@ void SortAlone(SceneObject& root, int sortingOrder) {
 }
 
 void SendToWindow(SceneObject& window, std::string_view method, Object* control) {
-  // A hidden window hears nothing, as when an earlier listener of the same click has closed it.
+  // No message reaches a hidden window, as one closed by an earlier listener of the same click; that is no missing
+  // receiver.
   if (!control || !window.activeInHierarchy() || window.SendMessage(method, control)) return;
   LogFault(fmt::format("{} has no described method {}", window.Path(), method));
 }

@@ -24,16 +24,19 @@ class FeedbackTween : public engine::Behaviour {
   float power = 1;
   TweenType tweenType = TweenType::PunchScale;
 
+ protected:
+  const engine::Tween& feedback() const { return running; }
+
  private:
   static constexpr float kGentlePunch = 0.1f;
 
   virtual engine::SceneObject& animated() const { return object(); }
   /// How far PunchScale swings at a power of 1.
   virtual float punchSize() const { return kGentlePunch; }
-  /// Disabling ends the tweens whose id is the object.
   virtual const engine::Object& tweenId() const { return object(); }
 
   void OnStart() override { _scale = transform().localScale(); }
+  /// Ends the tweens whose id is the object.
   void OnDisable() override;
 
   engine::Tween Start(engine::SceneObject& target) const;

@@ -38,7 +38,7 @@ void UIAmnScale::Play() {
 void UIAmnScale::Stop() {
   mIsPlay = false;
   StopAllRoutines();  // a start still waiting would begin a loop that nothing stops
-  tween::Kill(object());
+  tween::KillAllOf(object());
 }
 
 Routine UIAmnScale::StartLoop() {

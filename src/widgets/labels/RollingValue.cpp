@@ -66,5 +66,5 @@ void RollingValue::OnUpdate() {
   Show();
   if (!hasArrived) return;
   scrollEndEvent.Invoke();
-  isScrolling = value != mTargetValue;  // a listener may have set the next target
+  isScrolling = false;
 }

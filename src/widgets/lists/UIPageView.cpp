@@ -66,7 +66,7 @@ void UIPageView::PageTo(int index, bool noEffect) {
     SlideTo(index);
   }
   SetPageIndex(index);
-  GetIndex(currentPageIndex);  // a listener may have turned the page again
+  GetIndex(index);
 }
 
 Routine UIPageView::PageToOnceReady(int index, bool noEffect) {
@@ -103,12 +103,10 @@ void UIPageView::OnEndDrag(const PointerEvent&) {
   const bool isFlick = pages > sensitivity && pages < 0.5f;
   const int onward = !isFlick ? 0 : position > startDragHorizontal ? 1 : -1;
   const auto nearest = std::ranges::min_element(posList, {}, [&](float at) { return std::abs(at - position); });
-  PageTo(ClampIndex(static_cast<int>(nearest - posList.begin()) + onward, posList.size()));
-}
-
-void UIPageView::OnDisable() {
-  // A drag that is cut off has no end of its own.
-  if (std::exchange(isDrag, false) && !posList.empty()) SlideTo(ClampIndex(currentPageIndex, posList.size()));
+  const int index = ClampIndex(static_cast<int>(nearest - posList.begin()) + onward, posList.size());
+  SetPageIndex(index);
+  GetIndex(index);
+  SlideTo(index);
 }
 
 void UIPageView::SlideTo(int index) {

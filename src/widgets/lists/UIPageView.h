@@ -43,7 +43,6 @@ class UIPageView final : public engine::Behaviour, public engine::DragHandler {
  private:
   void OnStart() override;
   void OnUpdate() override;
-  void OnDisable() override;
 
   engine::Routine PageToOnceReady(int index, bool noEffect);
   int pageCount() const { return static_cast<int>(posList.size()); }

@@ -115,10 +115,10 @@ void UIPopAnimate::OnPlayAnimationIn() {
   motionOut.Kill();
 
   FadeBackdropIn();
-  // A window's own behaviour may open it before this one has come up.
-  canvasGroup = object().GetOrAdd<CanvasGroup>();
-  canvasGroup->setAlpha(0);
-  tween::Fade(*canvasGroup, 1, alphaSpeedPopIn).Id(object());
+  if (canvasGroup) {
+    canvasGroup->setAlpha(0);
+    tween::Fade(*canvasGroup, 1, alphaSpeedPopIn).Id(object());
+  }
 
   const Tween motion = Enter(moved(), animatePopIn, easeValuePopIn, speedPopIn).Ease(easePopIn).Id(object());
   if (isAutoEndAnimate) motion.OnComplete({this, [this] { CallLater("OnPlayAnimationOut", delayEndTime); }});

@@ -111,6 +111,19 @@ TEST_F(Tweens, KillingByIdSparesTheOthersAndCompletesNothing) {
   EXPECT_THAT(notes, ElementsAre("untagged"));
 }
 
+TEST_F(Tweens, KillingAllOfAnObjectEndsThoseOnItAndThoseTaggedWithItButTheSparedOne) {
+  SceneObject& other = SceneObject::Create("other");
+  tween::Scale(other, 2, 1).Id(*box).OnComplete(Note("tagged"));
+  tween::Scale(*box, 2, 1).Ease(Ease::Linear).Id(other).OnComplete(Note("on it"));
+  const Tween spared = Slide(10, 1).OnComplete(Note("spared"));
+  tween::Scale(other, 3, 1).OnComplete(Note("elsewhere"));
+  Wait(0.5f);
+  tween::KillAllOf(*box, spared);
+  Wait(1);
+  EXPECT_THAT(notes, ElementsAre("spared", "elsewhere"));
+  EXPECT_NEAR(box->transform().localScale().x, 1.5f, 0.02f);
+}
+
 TEST_F(Tweens, EndWithATargetDestroyedInTheMiddleOfThem) {
   SceneObject& owner = SceneObject::Create("owner");
   Slide(10, 0.2f).OnUpdate({box, [this] { box->DestroyNow(); }}).OnComplete(Note("own"));

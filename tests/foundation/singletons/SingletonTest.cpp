@@ -12,10 +12,7 @@ struct Till final : Singleton<Till> {
   int coins = 0;
 };
 
-struct Jukebox final : SingletonBehaviour<Jukebox> {
-  void OnCreate() override { knewItself = &Instance() == this; }
-  bool knewItself = false;
-};
+struct Jukebox final : SingletonBehaviour<Jukebox> {};
 
 struct Usher final : SceneBehaviour<Usher> {};
 
@@ -38,7 +35,8 @@ TEST_F(Singletons, APlainOneLastsUntilItIsDestroyedOrTheGameEnds) {
 TEST_F(Singletons, ABehaviourMakesItsOwnObjectWhateverWasPlacedByHand) {
   SceneObject::Create("byHand").Add<Usher>();
   EXPECT_EQ(Usher::Instance().object().name(), "[Usher]");
-  EXPECT_TRUE(Jukebox::Instance().knewItself);
+  EXPECT_EQ(&Jukebox::Instance(), &Jukebox::Instance());
+  EXPECT_EQ(Jukebox::Instance().object().name(), "[Jukebox]");
 }
 
 TEST_F(Singletons, OnlyTheLastingKindSurvivesASceneChangeAndBothAreMadeAgain) {

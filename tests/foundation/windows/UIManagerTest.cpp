@@ -1,4 +1,5 @@
 #include "engine/input/ScriptedPointer.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
 #include "foundation/FoundationTest.h"
 #include "foundation/windows/UIManager.h"
@@ -100,6 +101,15 @@ TEST_F(Windows, ButtonsAndTogglesReportToTheirWindowEvenIfHiddenWhenWired) {
   UIManager::AddBtnListener(Find("btnBuy"));
   finger.Tap(Find("btnBuy"));
   EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("OnBtnClick")));
+}
+
+TEST_F(Windows, AWindowClosedByAnEarlierListenerOfTheClickHearsNoMoreOfItAndNothingIsReported) {
+  Shop& shop = *Host().OpenWindow<Shop>();
+  Find("btnBuy").Get<Button>()->onClick.Add({&shop, [&shop] { shop.object().SetActive(false); }});
+  UIManager::AddBtnListener(shop.object());
+  finger.Tap(Find("btnBuy"));
+  EXPECT_THAT(shop.heard, ElementsAre("btnBuy"));
+  EXPECT_THAT(TakeFaults(), IsEmpty());
 }
 
 TEST_F(Windows, TheBlockerSwallowsTapsUntilTheFirstUnlockFallsDue) {

@@ -99,14 +99,39 @@ TEST_F(Animation, APulseAskedForWhileHiddenStartsWhenShown) {
 
 TEST_F(Animation, AStoppedPulseEndsEveryTweenOfItsObjectButAnUnplayedOneNone) {
   for (const bool played : {false, true}) {
-    auto& pulse = Place<UIAmnScale>("<UIAmnScale/>");
-    if (played) pulse.Play();
-    tween::MoveLocal(pulse.object(), {100, 0, 0}, 1);
-    Wait(0.5f);
-    pulse.setEnabled(false);
-    Wait(1);
-    EXPECT_EQ(pulse.transform().localPosition().x == 100, !played) << played;
+    for (const bool taggedElsewhere : {false, true}) {
+      SCOPED_TRACE(testing::Message() << played << taggedElsewhere);
+      auto& pulse = Place<UIAmnScale>("<UIAmnScale/>");
+      if (played) pulse.Play();
+      const Tween move = tween::MoveLocal(pulse.object(), {100, 0, 0}, 1);
+      if (taggedElsewhere) move.Id(canvas());
+      Wait(0.5f);
+      pulse.setEnabled(false);
+      Wait(1);
+      EXPECT_EQ(pulse.transform().localPosition().x == 100, !played);
+    }
   }
+}
+
+TEST_F(Animation, AFeedbackIsKnownByItsTargetAndAnswersTheNextPressWhenEndedThere) {
+  auto& item = Place<UIButtonItem>(R"(<UIButtonItem trsTarget="icon" duration="1"/><object name="icon"/>)");
+  SceneObject& icon = *item.trsTarget;
+  auto& pulse = icon.Add<UIAmnScale>();
+  pulse.Play();
+  Wait(0.1f);
+  item.RunTween();
+  const Tween sway = tween::MoveLocal(item.object(), {100, 0, 0}, 1).Id(canvas());
+  item.setEnabled(false);
+  EXPECT_FALSE(sway.isRunning());
+  EXPECT_TRUE(tween::IsRunning(icon));
+  pulse.Stop();
+  EXPECT_FALSE(item.isTween());
+  item.RunTween();
+  Wait(0.5f);
+  EXPECT_TRUE(item.isTween());
+  EXPECT_GT(icon.transform().localScale().x, 1.01f);
+  tween::Kill(icon);
+  EXPECT_FALSE(item.isTween());
 }
 
 TEST_F(Animation, ATriggerFiresAtItsIntervalOrOnce) {
