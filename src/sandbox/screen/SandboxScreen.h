@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ class SandboxScreen final : public engine::Behaviour {
   bool isPlayingVideo() const { return video->activeSelf(); }
   /// Names something that the real SDK would show now.
   void ShowNote(std::string_view what);
+  /// The line that says that the profile cannot be written also shows while this holds of the account's file.
+  void FollowAccount(std::function<bool()> isSaveFailing) { isAccountSaveFailing = std::move(isSaveFailing); }
 
  private:
   void OnUpdate() override;
@@ -49,6 +52,7 @@ class SandboxScreen final : public engine::Behaviour {
   float videoPlayed = 0;
   engine::Callback<bool> videoEnded;
   float noteTimeLeft = 0;
+  std::function<bool()> isAccountSaveFailing;
 };
 
 }  // namespace sandbox

@@ -70,6 +70,8 @@ void MoneyAdsManager::AdmitVideo(Video video) {
   if (video.kind < VideoKind::Plain || video.kind > VideoKind::Hybrid) throw Refusal("没有这种视频");
   CheckVideo(mServer.Current(), video, settings.dailyVideoCap);
   if (video.kind == VideoKind::Plain) return;
+  // A video that could not pay would be watched for nothing.
+  if (mServer.isSaveFailing()) throw Refusal(kUnsavedAccount);
 
   const Count now = Time().utcMillis();
   if (lastRedBagVideoMillis && now >= *lastRedBagVideoMillis &&
