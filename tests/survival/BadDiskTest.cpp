@@ -210,8 +210,14 @@ TEST_F(BadDisk, WhileTheProfileCannotBeWrittenALineOnScreenSaysSo) {
 TEST_F(BadDisk, AVideoThatCouldNotBePaidIsRefusedBeforeItPlaysAndCountsNothing) {
   const TempDir earlier;
   fs::copy(config.profileDir, earlier.path());
-  for (const Trouble trouble : {Trouble::FullDisk, Trouble::ReadOnly, Trouble::ReadOnlyAccount}) {
-    SCOPED_TRACE(EnumName(trouble));
+  // With real red bags, and with virtual ones alone, whose videos pay nothing of themselves.
+  for (const auto& [settings, trouble] : {std::pair{"{}", Trouble::FullDisk},
+                                          {"{}", Trouble::ReadOnly},
+                                          {"{}", Trouble::ReadOnlyAccount},
+                                          {R"({"sandbox": {"hbModel": -1}})", Trouble::FullDisk},
+                                          {R"({"sandbox": {"hbModel": -1}})", Trouble::ReadOnlyAccount}}) {
+    SCOPED_TRACE(fmt::format("{} {}", settings, EnumName(trouble)));
+    UseSettings(settings);
     EndAndRestore(earlier);
     EarnIn(trouble, [this] {
       const Progress unpaid = Progress::Now();

@@ -85,7 +85,9 @@ void AccountStore::Save(const Account& account) {
     mIsFailing = false;
   } catch (const DatabaseError& error) {
     ReportFailure(error);
-    if (account.coins != saved.coins || account.redPackets != saved.redPackets) throw;
+    // A video counts towards the sign-in, which pays.
+    const bool isMoney = account.coins != saved.coins || account.redPackets != saved.redPackets;
+    if (isMoney || account.videos != saved.videos) throw;
   }
 }
 
