@@ -239,6 +239,23 @@ TEST_F(BadDisk, AVideoThatCouldNotBePaidIsRefusedBeforeItPlaysAndCountsNothing) 
   }
 }
 
+TEST_F(BadDisk, ASignInThatCouldNotBeKeptFails) {
+  PressAndWait("cash/btnSign");
+  for (int video = 0; video < 2; ++video) {
+    Press("UISignFRBServer/btnAd");
+    bot.LeaveWindowsUntil("the gain", IsOpen<UIRBGainRedBag>);
+    bot.LeaveWindowsUntil("its end", [] { return !IsOpen<UIRBGainRedBag>(); });
+    Wait(kVideoTime);
+  }
+  EarnIn(Trouble::ReadOnlyAccount, [this] {
+    PressAndWait("cash/btnSign");
+    ASSERT_EQ(TextOf("txtSignToday"), "(观看广告2/2)");
+    PressAndWait("ready/btnSign");
+    EXPECT_THAT(TextsOnScreen(), Contains("打卡失败，请稍后重试"));
+    EXPECT_EQ(TextOf("txtSign"), "0");
+  });
+}
+
 TEST_F(BadDisk, WhatCannotBeKeptAtTheEndIsNamedOnStandardError) {
   for (const Trouble trouble : {Trouble::FullDisk, Trouble::ReadOnly}) {
     SCOPED_TRACE(EnumName(trouble));

@@ -85,9 +85,9 @@ void AccountStore::Save(const Account& account) {
     mIsFailing = false;
   } catch (const DatabaseError& error) {
     ReportFailure(error);
-    // A video counts towards the sign-in, which pays.
+    // Videos count towards the sign-in, and days signed towards its milestones, which pay.
     const bool isMoney = account.coins != saved.coins || account.redPackets != saved.redPackets;
-    if (isMoney || account.videos != saved.videos) throw;
+    if (isMoney || account.videos != saved.videos || account.signedDays != saved.signedDays) throw;
   }
 }
 

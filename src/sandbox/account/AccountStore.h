@@ -17,9 +17,9 @@ class AccountStore {
 
   /// A new account when none was saved. A file that cannot be written is still read, and the trouble is logged.
   Account Load();
-  /// Writes the account, all or nothing. Money moves and videos count only once that is done, so a failure throws
-  /// engine::DatabaseError when a balance or the count of videos differs from the one last saved. Any other change can
-  /// wait for a later save.
+  /// Writes the account, all or nothing. Money moves, and videos and days signed count, only once that is done, so a
+  /// failure throws engine::DatabaseError when one of those differs from the one last saved. Any other change can wait
+  /// for a later save.
   void Save(const Account& account);
   /// While the file cannot be written, tries again to write the account, changed or not.
   void Retry(const Account& account);
