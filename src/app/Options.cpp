@@ -3,18 +3,20 @@
 #include <fmt/format.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <iterator>
+#include <limits>
 #include <random>
+#include <utility>
 
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
@@ -29,6 +31,8 @@ using engine::Quoted;
 constexpr int kSmallestSide = 240;
 constexpr int kLargestSide = 4096;
 constexpr int kUsageStatus = 2;
+/// Far more than every key of every section needs.
+constexpr std::size_t kLargestSettings = 1 << 20;
 
 /// Where saves live unless --profile says otherwise; empty when the environment names no home.
 fs::path DefaultProfile() {
@@ -82,6 +86,16 @@ engine::ScreenInfo ParseScreen(const std::string& text) {
   return screen;
 }
 
+std::uint64_t ParseSeed(const std::string& text) {
+  std::uint64_t seed = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (error != std::errc{} || end != text.data() + text.size()) {
+    throw UsageError(fmt::format("--seed: {} is not a whole number from 0 to {}", Quoted(text),
+                                 std::numeric_limits<std::uint64_t>::max()));
+  }
+  return seed;
+}
+
 std::int64_t ParseLocalTime(const std::string& text) {
   std::tm local{};
   const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &local);
@@ -92,10 +106,37 @@ std::int64_t ParseLocalTime(const std::string& text) {
 
 fs::path ShippedSettings() { return engine::InstallDir() / "data/settings.json"; }
 
+/// Reads a settings file whole. Only a regular file of a sensible size is read: a device or a pipe could give text
+/// without end, or none ever.
 std::string ReadSettingsFile(const fs::path& file) {
-  std::ifstream stream{file};
-  if (!stream || fs::is_directory(file)) throw UsageError(file.string() + ": cannot be read");
-  return {std::istreambuf_iterator<char>(stream), {}};
+  const auto refuse = [&](std::string_view why) { throw UsageError(fmt::format("{}: {}", file.string(), why)); };
+  // Without blocking, so that opening a pipe that nobody writes to does not wait for a writer.
+  const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) refuse(fmt::format("cannot be read: {}", std::strerror(errno)));
+  const struct Closer {
+    int descriptor;
+    ~Closer() { close(descriptor); }
+  } closer{descriptor};
+  struct stat facts {};
+  if (fstat(descriptor, &facts) != 0) refuse(fmt::format("cannot be read: {}", std::strerror(errno)));
+  if (S_ISDIR(facts.st_mode)) refuse("is a folder, not a settings file");
+  if (!S_ISREG(facts.st_mode)) refuse("is not a regular file");
+  const auto tooLarge = [&] {
+    refuse(fmt::format("is larger than a settings file can be ({} KiB)", kLargestSettings / 1024));
+  };
+  if (std::cmp_greater(facts.st_size, kLargestSettings)) tooLarge();
+  std::string text(kLargestSettings + 1, '\0');
+  std::size_t length = 0;
+  while (length < text.size()) {
+    const ssize_t got = read(descriptor, text.data() + length, text.size() - length);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) refuse(fmt::format("cannot be read: {}", std::strerror(errno)));
+    if (got == 0) break;
+    length += static_cast<std::size_t>(got);
+  }
+  if (length > kLargestSettings) tooLarge();  // it grew while it was read
+  text.resize(length);
+  return text;
 }
 
 Json ParseSettings(std::string_view text, const std::string& source) {
@@ -117,6 +158,11 @@ std::string SettingsWith(std::string_view overlay, const std::string& source) {
   const Json changes = ParseSettings(overlay, source);
   for (const auto& [section, value] : changes.items()) {
     if (!settings.contains(section)) throw UsageError(source + ": unknown setting " + Quoted(section));
+    // Laid over the shipped one, null would take the whole section away.
+    if (!value.is_object()) {
+      throw UsageError(
+          fmt::format("{}: the setting {} must be an object, not {}", source, Quoted(section), value.type_name()));
+    }
   }
   settings.merge_patch(changes);
   return engine::WriteJson(settings);
@@ -128,7 +174,7 @@ std::optional<Options> ParseOptions(Program program, int argc, const char* const
   config.isScripted = program == Program::Scripted;
   if (!config.isScripted) config.seed = std::random_device{}();
   std::string profile = DefaultProfile();
-  std::optional<std::string> settings, screen, now;
+  std::optional<std::string> settings, screen, now, seed;
 
   CLI::App parser{config.isScripted ? "Zefaro without a window: one command a line in, one line of JSON out."
                                     : "Zefaro: tap touching fruits and fill the customers' cups."};
@@ -136,7 +182,7 @@ std::optional<Options> ParseOptions(Program program, int argc, const char* const
   parser.add_option("--settings", settings, "JSON laid over the shipped settings")->type_name("FILE");
   parser.add_option("--screen", screen, "logical screen [1080x1920]")->type_name("WxH");
   parser.add_option("--scene", options.scene, "first scene")->type_name("NAME")->capture_default_str();
-  parser.add_option("--seed", config.seed, "seed of all chance")->type_name("N");
+  parser.add_option("--seed", seed, "seed of all chance")->type_name("N");
   if (config.isScripted) parser.add_option("--now", now, "local start time, as 2026-01-05T10:00:00")->type_name("TIME");
   try {
     parser.parse(argc, argv);
@@ -161,6 +207,7 @@ std::optional<Options> ParseOptions(Program program, int argc, const char* const
     config.settings = SettingsWith("{}");
   }
   if (screen) config.screen = ParseScreen(*screen);
+  if (seed) config.seed = ParseSeed(*seed);
   if (now) config.startUtcMillis = ParseLocalTime(*now);
   if (config.isScripted && !now) config.startUtcMillis = engine::Clock{std::nullopt}.utcMillis();
   CheckProfile(profile);

@@ -18,13 +18,22 @@ using namespace engine;
 
 namespace {
 
+/// Frames between two tries to save an account that could not be saved, about a second.
+constexpr int kFramesBetweenRetries = 60;
+
 /// Hands each frame's requests to the server's thread when the frame ends.
 struct Installation : Object {
   std::shared_ptr<MoneyAdsManager> sdk;
+  int framesUntilRetry = kFramesBetweenRetries;
 
   /// A scripted run waits for the answers, so that they always arrive in the very next frame.
-  void ReleaseRequests() const {
-    Worker& worker = sdk->server().worker();
+  void ReleaseRequests() {
+    Server& server = sdk->server();
+    if (server.isSaveFailing() && --framesUntilRetry <= 0) {
+      framesUntilRetry = kFramesBetweenRetries;
+      server.RetrySaving();
+    }
+    Worker& worker = server.worker();
     worker.Release();
     if (Runtime::Current().config().isScripted) worker.WaitUntilIdle();
   }
@@ -75,6 +84,10 @@ void Install() {
 
   Installation& installation = Single<Installation>();
   installation.sdk = sdk;
+  screen.FollowAccount([sdk = std::weak_ptr(sdk)] {
+    const auto alive = sdk.lock();
+    return alive && alive->server().isSaveFailing();
+  });
   const auto showVideo = [&screen, &worker = sdk->server().worker(), mediation] {
     mediation->ShowWaitingVideo(screen, worker);
   };

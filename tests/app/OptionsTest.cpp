@@ -1,8 +1,11 @@
 #include "app/Options.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 
 #include "app/Environment.h"
 #include "app/Launch.h"
@@ -42,6 +45,7 @@ TEST(CommandLine, SetsTheScreenSeedAndLocalTime) {
   EXPECT_EQ(options.config.screen.size(), engine::Vec2(1440, 1920));
   EXPECT_EQ(options.config.seed, 7u);
   EXPECT_EQ(engine::Clock::ToLocal(*options.config.startUtcMillis), 1'767'607'200'000);
+  EXPECT_EQ(Parse({"--seed", "18446744073709551615"}).config.seed, std::numeric_limits<std::uint64_t>::max());
 }
 
 TEST(CommandLine, AMistakeIsOneLineThatSaysWhatAndWhere) {
@@ -50,16 +54,26 @@ TEST(CommandLine, AMistakeIsOneLineThatSaysWhatAndWhere) {
   const std::string stray = folder.path() / "stray.json";
   std::ofstream(broken) << "{\n\"build\": ,}";
   std::ofstream(stray) << R"({"biuld": {}})";
+  const std::string huge = folder.path() / "huge.json", pipe = folder.path() / "pipe.json";
+  std::ofstream(huge) << "{" << std::string(std::size_t{2} << 20, ' ') << "}";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);  // nobody ever writes to it
 
   const std::pair<std::vector<const char*>, std::string> cases[] = {
       {{"--sceen", "1"}, "--sceen"},
       {{"--screen", "1080"}, "--screen"},
       {{"--screen", "0x0"}, "--screen"},
       {{"--seed", "many"}, "--seed"},
+      {{"--seed", "-1"}, "--seed: \"-1\""},
+      {{"--seed", "18446744073709551616"}, "--seed"},
+      {{"--seed", "7.5"}, "--seed"},
       {{"--now", "today"}, "--now"},
       {{"--settings", "/no/such.json"}, "/no/such.json"},
       {{"--settings", broken.c_str()}, "broken.json: parse error at line 2"},
       {{"--settings", stray.c_str()}, "biuld"},
+      {{"--settings", folder.path().c_str()}, "is a folder"},
+      {{"--settings", "/dev/zero"}, "/dev/zero: is not a regular file"},
+      {{"--settings", pipe.c_str()}, "pipe.json: is not a regular file"},
+      {{"--settings", huge.c_str()}, "huge.json: is larger than"},
   };
   for (const auto& mistake : cases) {
     EXPECT_THAT([&] { Parse(mistake.first); }, testing::ThrowsMessage<UsageError>(AllOf(
@@ -136,7 +150,20 @@ TEST(CommandLine, AWrongSettingIsToldWithItsFileAndKeyBeforeTheProfileIsMade) {
       {R"({"sandbox": {"gamesBeforeRewardVideos": -5}})", "sandbox.gamesBeforeRewardVideos"},
       {R"({"build": {"isDebug": "yes"}})", "build.isDebug"},
       {R"({"java": {"hostPlatform": "Android"}})", "java.hostPlatform"},
+      {R"({"sandbox": {"frozenTime": 1.5}})", "sandbox.frozenTime\" must be a whole number"},
+      {R"({"sandbox": {"frozenTime": -0.5}})", "sandbox.frozenTime"},
+      {R"({"sandbox": {"levelsPerRedBag": 1.5}})", "sandbox.levelsPerRedBag"},
+      {R"({"build": {"type": 99}})", "build.type"},
+      {R"({"build": {"type": "99"}})", "build.type"},
+      {R"({"build": {"type": 1.5}})", "build.type"},
+      {R"({"build": {"type": "Build99"}})", "build.type"},
+      {R"({"sandbox": null})", "\"sandbox\" must be an object, not null"},
+      {R"({"build": {"developerPasscode": "fruit"}})", "build.developerPasscode\" must be 6 decimal digits"},
+      {R"({"build": {"developerPasscode": "12345"}})", "build.developerPasscode"},
+      {R"({"build": {"developerPasscode": "1234567"}})", "build.developerPasscode"},
+      {R"({"build": {"developerPasscode": "12345\u0660"}})", "build.developerPasscode"},
       {R"({"sandbox": {"videoSeconds": 0, "frozenTime": 0, "dailyVideoCap": 0, "barriersPerLevel": 0}})", ""},
+      {R"({"sandbox": {"frozenTime": 2.0}, "build": {"type": "Build27", "developerPasscode": "024680"}})", ""},
   };
   for (const auto& [settings, key] : cases) {
     SCOPED_TRACE(settings);

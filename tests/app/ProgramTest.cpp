@@ -125,17 +125,22 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
   ExpectOneLineOfError("Nowhere");
   EXPECT_EQ(Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 $bin/zefaro --profile p"), 1);
   ExpectOneLineOfError("display");
-  // A display that nobody serves, and the profile untouched.
+  // Displays that nobody serves, each told as just that, and the profile untouched.
   int silent = 4000;
   while (std::filesystem::exists(fmt::format("/tmp/.X11-unix/X{}", silent)) ||
          std::filesystem::exists(fmt::format("/tmp/.X{}-lock", silent))) {
     ++silent;
   }
-  EXPECT_EQ(
-      Shell(fmt::format("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:{} timeout 20 $bin/zefaro --profile unseen",
-                        silent)),
-      1);
-  ExpectOneLineOfError(fmt::format("DISPLAY=\":{}\" cannot be reached", silent));
+  const std::pair<std::string, std::string> unserved[] = {
+      {fmt::format("-u WAYLAND_DISPLAY DISPLAY=:{}", silent), fmt::format("DISPLAY=\":{}\" cannot be reached", silent)},
+      {"-u DISPLAY XDG_RUNTIME_DIR=\"$PWD\" WAYLAND_DISPLAY=nobody", "WAYLAND_DISPLAY=\"nobody\" cannot be reached"},
+      {"-u DISPLAY -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=nobody",
+       "WAYLAND_DISPLAY=\"nobody\" cannot be reached without XDG_RUNTIME_DIR"},
+  };
+  for (const auto& [environment, said] : unserved) {
+    EXPECT_EQ(Shell(fmt::format("env -u SDL_VIDEODRIVER {} timeout 20 $bin/zefaro --profile unseen", environment)), 1);
+    EXPECT_EQ(err, "zefaro: cannot open a display: " + said + "\n");
+  }
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "unseen"));
 
   const engine::Preferences firstGame{folder.path() / "p"};

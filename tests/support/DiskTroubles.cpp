@@ -33,9 +33,12 @@ FullDisk::~FullDisk() {
   std::signal(SIGXFSZ, oldHandler);
 }
 
-Denial::Denial(fs::path folder, fs::perms denied) : folder(std::move(folder)) {
-  for (const auto& entry : fs::directory_iterator(this->folder)) fs::permissions(entry, fs::perms::all & ~denied);
-  fs::permissions(this->folder, fs::perms{0555});
+Denial::Denial(fs::path folder, fs::perms denied, std::string store)
+    : folder(std::move(folder)), store(std::move(store)) {
+  for (const auto& entry : fs::directory_iterator(this->folder)) {
+    if (IsDenied(entry)) fs::permissions(entry, fs::perms::all & ~denied);
+  }
+  if (this->store.empty()) fs::permissions(this->folder, fs::perms{0555});
   // Root may need its right to read anything to reach the game's data.
   const bool deniesReading = (denied & fs::perms::owner_read) != fs::perms::none;
   UseCapabilitiesBut(CAP_TO_MASK(CAP_DAC_OVERRIDE) | (deniesReading ? CAP_TO_MASK(CAP_DAC_READ_SEARCH) : 0));
@@ -43,6 +46,10 @@ Denial::Denial(fs::path folder, fs::perms denied) : folder(std::move(folder)) {
 
 Denial::~Denial() {
   UseCapabilitiesBut(0);
-  fs::permissions(folder, fs::perms::owner_all);
-  for (const auto& entry : fs::directory_iterator(folder)) fs::permissions(entry, fs::perms::owner_all);
+  if (store.empty()) fs::permissions(folder, fs::perms::owner_all);
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (IsDenied(entry)) fs::permissions(entry, fs::perms::owner_all);
+  }
 }
+
+bool Denial::IsDenied(const fs::path& file) const { return file.filename().string().starts_with(store); }

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <string>
 
 // Both work with and without root, and need no file system of their own.
 
@@ -20,14 +21,18 @@ class FullDisk {
 };
 
 /// Makes a folder read-only and takes `denied` away from its files while it lasts. Root loses its right to overrule
-/// that, on this thread and on those that it starts.
+/// that, on this thread and on those that it starts. Given a `store`, only the files whose names begin with it lose
+/// those rights, and the folder itself stays as it was.
 class Denial {
  public:
-  Denial(std::filesystem::path folder, std::filesystem::perms denied);
+  Denial(std::filesystem::path folder, std::filesystem::perms denied, std::string store = {});
   Denial(const Denial&) = delete;
   Denial& operator=(const Denial&) = delete;
   ~Denial();
 
  private:
+  bool IsDenied(const std::filesystem::path& file) const;
+
   std::filesystem::path folder;
+  std::string store;
 };

@@ -8,6 +8,7 @@
 #include "engine/reflect/Enum.h"
 #include "game/App.h"
 #include "game/level/GameData.h"
+#include "reward/gains/UIRBGainRedBag.h"
 #include "sdk_bridge/ads/RPAdManagerWrapper.h"
 #include "support/DiskTroubles.h"
 #include "survival/SurvivalTest.h"
@@ -24,8 +25,11 @@ using testing::Not;
 using testing::UnorderedElementsAre;
 namespace fs = std::filesystem;
 
+constexpr float kVideoTime = 4.5f;  // and its answer
+
 enum class Damage { FlippedBit, Garbage, CutShort, Emptied, Deleted };
-enum class Trouble { FullDisk, ReadOnly };
+/// The whole profile, or only the account that the sandbox keeps there.
+enum class Trouble { FullDisk, ReadOnly, ReadOnlyAccount };
 
 class BadDisk : public SurvivalTest {
  protected:
@@ -105,6 +109,7 @@ class DiskTrouble {
     // Room for what the test itself writes, and none for a page of the stores.
     if (trouble == Trouble::FullDisk) fullDisk.emplace(1024);
     if (trouble == Trouble::ReadOnly) denial.emplace(profile, fs::perms{0222});
+    if (trouble == Trouble::ReadOnlyAccount) denial.emplace(profile, fs::perms{0222}, "sandbox.db");
   }
 
  private:
@@ -189,7 +194,7 @@ TEST_F(BadDisk, NoDamageToOneFileLosesAnything) {
 
 TEST_F(BadDisk, WhileTheProfileCannotBeWrittenALineOnScreenSaysSo) {
   EXPECT_FALSE(IsSaveTroubleShown());
-  for (const Trouble trouble : {Trouble::FullDisk, Trouble::ReadOnly}) {
+  for (const Trouble trouble : {Trouble::FullDisk, Trouble::ReadOnly, Trouble::ReadOnlyAccount}) {
     SCOPED_TRACE(EnumName(trouble));
     EarnIn(trouble, [this] {
       EXPECT_TRUE(IsSaveTroubleShown());
@@ -200,6 +205,55 @@ TEST_F(BadDisk, WhileTheProfileCannotBeWrittenALineOnScreenSaysSo) {
     Wait(1.1f);
     EXPECT_FALSE(IsSaveTroubleShown());
   }
+}
+
+TEST_F(BadDisk, AVideoThatCouldNotBePaidIsRefusedBeforeItPlaysAndCountsNothing) {
+  const TempDir earlier;
+  fs::copy(config.profileDir, earlier.path());
+  // With real red bags, and with virtual ones alone, whose videos pay nothing of themselves.
+  for (const auto& [settings, trouble] : {std::pair{"{}", Trouble::FullDisk},
+                                          {"{}", Trouble::ReadOnly},
+                                          {"{}", Trouble::ReadOnlyAccount},
+                                          {R"({"sandbox": {"hbModel": -1}})", Trouble::FullDisk},
+                                          {R"({"sandbox": {"hbModel": -1}})", Trouble::ReadOnlyAccount}}) {
+    SCOPED_TRACE(fmt::format("{} {}", settings, EnumName(trouble)));
+    UseSettings(settings);
+    EndAndRestore(earlier);
+    EarnIn(trouble, [this] {
+      const Progress unpaid = Progress::Now();
+      PressAndWait("cash/btnSign");
+      Press("UISignFRBServer/btnAd");
+      Step();
+      EXPECT_FALSE(Seen("Sandbox/video")) << "a video that could not pay was played";
+      EXPECT_THAT(TextsOnScreen(), Contains("模拟账户保存失败，请稍后重试"));
+      Wait(kVideoTime);
+      EXPECT_FALSE(IsOpen<UIRBGainRedBag>());
+      EXPECT_EQ(TextOf("txtSignToday"), "(观看广告0/2)");
+      EXPECT_EQ(Progress::Now(), unpaid);
+    });
+    Wait(1.1f);
+    Press("UISignFRBServer/btnAd");
+    bot.LeaveWindowsUntil("the gain", IsOpen<UIRBGainRedBag>);
+    EXPECT_EQ(TextOf("txtSignToday"), "(观看广告1/2)") << "the video did not count once the account could be saved";
+    bot.ReachBoard();
+  }
+}
+
+TEST_F(BadDisk, ASignInThatCouldNotBeKeptFails) {
+  PressAndWait("cash/btnSign");
+  for (int video = 0; video < 2; ++video) {
+    Press("UISignFRBServer/btnAd");
+    bot.LeaveWindowsUntil("the gain", IsOpen<UIRBGainRedBag>);
+    bot.LeaveWindowsUntil("its end", [] { return !IsOpen<UIRBGainRedBag>(); });
+    Wait(kVideoTime);
+  }
+  EarnIn(Trouble::ReadOnlyAccount, [this] {
+    PressAndWait("cash/btnSign");
+    ASSERT_EQ(TextOf("txtSignToday"), "(观看广告2/2)");
+    PressAndWait("ready/btnSign");
+    EXPECT_THAT(TextsOnScreen(), Contains("打卡失败，请稍后重试"));
+    EXPECT_EQ(TextOf("txtSign"), "0");
+  });
 }
 
 TEST_F(BadDisk, WhatCannotBeKeptAtTheEndIsNamedOnStandardError) {

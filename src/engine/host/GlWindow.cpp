@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Error.h"
 
@@ -27,20 +30,27 @@ bool IsAnyDisplayNamed() {
   return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
-/// What the environment names as the display, as `DISPLAY=":0"`; empty when it names none.
+/// Wayland's display is looked for in the runtime folder, and without one it is not tried at all.
+bool CanTryWayland() { return std::getenv("WAYLAND_DISPLAY") && std::getenv("XDG_RUNTIME_DIR"); }
+
+/// The displays that the environment names and that were tried, as `DISPLAY=":0"`; empty when it names none.
 std::string NamedDisplay() {
+  std::vector<std::string> named;
   for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
-    if (const char* value = std::getenv(variable)) return fmt::format("{}=\"{}\"", variable, value);
+    const char* value = std::getenv(variable);
+    if (value && (variable != std::string_view("WAYLAND_DISPLAY") || CanTryWayland())) {
+      named.push_back(fmt::format("{}=\"{}\"", variable, value));
+    }
   }
-  return {};
+  return fmt::format("{}", fmt::join(named, " and "));
 }
 
-/// A display that the environment names and that did not answer is told as such, and not as a missing desktop.
+/// A display that the environment names and that did not answer is told as such, and not as a missing desktop. What
+/// SDL says then only names the driver that it tried.
 Error NoDisplay(const std::string& reason) {
   const std::string named = NamedDisplay();
   if (named.empty()) return Error(reason.empty() ? kNoDisplay : "cannot open a display: " + reason);
-  return Error(
-      fmt::format("cannot open a display: {} cannot be reached{}", named, reason.empty() ? "" : " (" + reason + ")"));
+  return Error(fmt::format("cannot open a display: {} cannot be reached", named));
 }
 
 /// SDL falls back on these when it finds no display; a player would be left with a game that cannot be seen.
@@ -61,6 +71,10 @@ glm::ivec2 SizeForDisplay(float aspect) {
 
 GlWindow::Video::Video(bool needsDisplay) {
   if (needsDisplay && !IsAnyDisplayNamed()) throw Error(kNoDisplay);
+  if (needsDisplay && NamedDisplay().empty() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    throw Error(fmt::format("cannot open a display: WAYLAND_DISPLAY=\"{}\" cannot be reached without XDG_RUNTIME_DIR",
+                            std::getenv("WAYLAND_DISPLAY")));
+  }
   const bool startsUnseen = !needsDisplay && !SDL_WasInit(SDL_INIT_VIDEO);
   if (startsUnseen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

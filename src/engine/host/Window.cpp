@@ -1,15 +1,20 @@
 #include "engine/host/Window.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/host/Accelerometer.h"
@@ -40,6 +45,37 @@ bool IsOnPath(std::string_view program) {
   }
   return false;
 }
+
+/// The xdg-open processes that have not ended yet. Each frame asks, without waiting, which of them have, so that a
+/// browser that is slow to start holds up nothing, and one that failed is still told.
+class BrowserStarts final : public Object {
+ public:
+  BrowserStarts() { Runtime::Current().Join(Phase::FrameStart, {this, &BrowserStarts::Reap}); }
+
+  void Add(pid_t process, std::string url) { running.push_back({process, std::move(url)}); }
+
+ private:
+  struct Start {
+    pid_t process;
+    std::string url;
+  };
+
+  void Reap() {
+    std::erase_if(running, [](const Start& start) {
+      int status = 0;
+      const pid_t ended = waitpid(start.process, &status, WNOHANG);
+      if (ended == 0) return false;
+      if (ended == start.process && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+        const std::string how = WIFEXITED(status) ? fmt::format("ended with status {}", WEXITSTATUS(status))
+                                                  : fmt::format("was ended by signal {}", WTERMSIG(status));
+        LogNotice(fmt::format("cannot open the page \"{}\": xdg-open {}", start.url, how));
+      }
+      return true;
+    });
+  }
+
+  std::vector<Start> running;
+};
 
 Platform::Device DesktopDevice() {
   return {.setClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
@@ -123,9 +159,15 @@ class GameWindow {
 }  // namespace
 
 std::string OpenInBrowser(const std::string& url) {
-  // SDL starts xdg-open in a process of its own, and cannot tell whether that process found it.
   if (!IsOnPath("xdg-open")) return "no browser can be started, as xdg-open is not installed";
-  return SDL_OpenURL(url.c_str()) == 0 ? "" : SDL_GetError();
+  std::string program = "xdg-open", address = url;
+  char* const arguments[] = {program.data(), address.data(), nullptr};
+  pid_t process = 0;
+  if (const int error = posix_spawnp(&process, program.c_str(), nullptr, nullptr, arguments, environ); error != 0) {
+    return fmt::format("xdg-open cannot be started: {}", std::strerror(error));
+  }
+  if (Runtime::Exists()) Single<BrowserStarts>().Add(process, url);
+  return "";
 }
 
 void RunInWindow(Runtime& runtime, const std::function<void()>& onOpen, const std::string& title) {

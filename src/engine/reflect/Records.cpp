@@ -1,8 +1,11 @@
 #include "engine/reflect/Records.h"
 
+#include <cmath>
+
 #include "engine/core/Json.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Strings.h"
+#include "engine/reflect/Enum.h"
 
 namespace engine {
 namespace {
@@ -43,11 +46,35 @@ bool ReadList(const ListCodec& codec, void* list, const Json& json, std::string*
   return true;
 }
 
-void RefuseUnknownKeys(const TypeInfo& type, const Json& json, const std::string& path) {
+/// Whole numbers: the integers and the enumerations.
+bool IsCounted(const Codec& codec) {
+  return &codec == &BuiltInCodec<int>() || &codec == &BuiltInCodec<std::int64_t>() ||
+         (codec.kind == Kind::Plain && static_cast<const PlainCodec&>(codec).enumerators());
+}
+
+/// Whether the value that was read is one of the enumeration's named choices.
+bool IsNamedChoice(const PlainCodec& codec, const void* value) {
+  Json number;
+  codec.Write(value, number);
+  return number.is_number_integer() && codec.enumerators()->NameOf(number.get<int>()) != number.dump();
+}
+
+/// What a record read from elsewhere may have, and a setting may not: an unknown key, a fraction where a whole number
+/// is meant, and a number that names none of an enumeration's choices.
+void RefuseLooseSettings(const TypeInfo& type, const void* record, const Json& json, const std::string& path) {
   for (const auto& [key, member] : json.items()) {
     const FieldInfo* field = type.FindField(key);
-    if (!field) throw Error("unknown setting " + Quoted(path + "." + key));
-    if (field->codec->kind == Kind::Record) RefuseUnknownKeys(RecordType(*field->codec), member, path + "." + key);
+    const std::string name = path + "." + key;
+    if (!field) throw Error("unknown setting " + Quoted(name));
+    const Codec& codec = *field->codec;
+    if (codec.kind == Kind::Record) RefuseLooseSettings(RecordType(codec), field->Locate(record), member, name);
+    if (IsCounted(codec) && member.is_number_float() && member.get<double>() != std::trunc(member.get<double>())) {
+      throw Error("the setting " + Quoted(name) + " must be a whole number");
+    }
+    const auto* plain = codec.kind == Kind::Plain ? static_cast<const PlainCodec*>(&codec) : nullptr;
+    if (plain && plain->enumerators() && !IsNamedChoice(*plain, field->Locate(record))) {
+      throw Error("the setting " + Quoted(name) + " names none of its choices");
+    }
   }
 }
 
@@ -117,7 +144,7 @@ void detail::ReadSettings(std::string_view section, const Codec& codec, void* re
     FailAt(name, &where);
     throw Error("the setting " + Quoted(where) + " has a wrong value");
   }
-  if (codec.kind == Kind::Record) RefuseUnknownKeys(RecordType(codec), settings[name], name);
+  if (codec.kind == Kind::Record) RefuseLooseSettings(RecordType(codec), record, settings[name], name);
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ struct URLConfig {
   bool isDebug = false;
   /// The landing page that sharing points to.
   std::string shareUrl;
-  /// Unlocks the developer panel, which stays locked while this is empty.
+  /// Six decimal digits that unlock the developer panel, which stays locked while this is empty.
   std::string developerPasscode;
 
   /// Read on first use. Throws engine::Error for a wrong value or an unknown key.

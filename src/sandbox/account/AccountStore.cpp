@@ -82,10 +82,23 @@ void AccountStore::Save(const Account& account) {
   try {
     Write(account);
     saved = account;
-    isFailing = false;
+    mIsFailing = false;
   } catch (const DatabaseError& error) {
     ReportFailure(error);
-    if (account.coins != saved.coins || account.redPackets != saved.redPackets) throw;
+    // Videos count towards the sign-in, and days signed towards its milestones, which pay.
+    const bool isMoney = account.coins != saved.coins || account.redPackets != saved.redPackets;
+    if (isMoney || account.videos != saved.videos || account.signedDays != saved.signedDays) throw;
+  }
+}
+
+void AccountStore::Retry(const Account& account) {
+  if (!mIsFailing) return;
+  try {
+    Write(account);
+    saved = account;
+    mIsFailing = false;
+  } catch (const DatabaseError&) {
+    // told at the first failure already
   }
 }
 
@@ -110,7 +123,7 @@ void AccountStore::Write(const Account& account) {
 }
 
 void AccountStore::ReportFailure(const DatabaseError& error) {
-  if (std::exchange(isFailing, true)) return;
+  if (mIsFailing.exchange(true)) return;
   LogNotice(
       fmt::format("Cannot save to {} ({}). The simulated account pays nothing for now.", file.string(), error.what()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <optional>
 
@@ -16,9 +17,14 @@ class AccountStore {
 
   /// A new account when none was saved. A file that cannot be written is still read, and the trouble is logged.
   Account Load();
-  /// Writes the account, all or nothing. Money moves only once that is done, so a failure throws engine::DatabaseError
-  /// when a balance differs from the one last saved. Any other change can wait for a later save.
+  /// Writes the account, all or nothing. Money moves, and videos and days signed count, only once that is done, so a
+  /// failure throws engine::DatabaseError when one of those differs from the one last saved. Any other change can wait
+  /// for a later save.
   void Save(const Account& account);
+  /// While the file cannot be written, tries again to write the account, changed or not.
+  void Retry(const Account& account);
+  /// From the first failure to the next write that succeeds. Any thread may ask.
+  bool isFailing() const { return mIsFailing; }
 
  private:
   engine::Database& Connect();
@@ -28,7 +34,7 @@ class AccountStore {
   std::filesystem::path file;
   std::optional<engine::Database> database;
   Account saved;
-  bool isFailing = false;
+  std::atomic<bool> mIsFailing = false;
   bool isUnread = false;
 };
 

@@ -84,7 +84,8 @@ void SandboxScreen::OnUpdate() {
     note->setAlpha(Clamp01(noteTimeLeft / noteFadeSeconds));
     note->object().SetActive(noteTimeLeft > 0);
   }
-  if (const bool isFailing = Prefs().isSaveFailing(); saveTrouble->activeSelf() != isFailing) {
+  const bool isFailing = Prefs().isSaveFailing() || (isAccountSaveFailing && isAccountSaveFailing());
+  if (saveTrouble->activeSelf() != isFailing) {
     saveTrouble->SetActive(isFailing);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@ class SandboxScreen final : public engine::Behaviour {
   bool isPlayingVideo() const { return video->activeSelf(); }
   /// Names something that the real SDK would show now.
   void ShowNote(std::string_view what);
+  /// The line that says that the profile cannot be written also shows while this holds of the account's file.
+  void FollowAccount(std::function<bool()> isSaveFailing) { isAccountSaveFailing = std::move(isSaveFailing); }
 
  private:
   void OnUpdate() override;
@@ -61,6 +64,7 @@ class SandboxScreen final : public engine::Behaviour {
   engine::Callback<bool> videoEnded;
   float noteTimeLeft = 0;
   float footerCheckLeft = 0;
+  std::function<bool()> isAccountSaveFailing;
 };
 
 }  // namespace sandbox

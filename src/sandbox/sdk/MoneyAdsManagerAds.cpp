@@ -68,6 +68,8 @@ void MoneyAdsManager::PlayVideo(Video video, PaymentHandler paid, Server::Refusa
 void MoneyAdsManager::AdmitVideo(Video video) {
   if (settings.videoFails) throw Refusal("模拟视频加载失败");
   if (video.kind < VideoKind::Plain || video.kind > VideoKind::Hybrid) throw Refusal("没有这种视频");
+  // A video that could not be counted, nor pay, would be watched for nothing.
+  if (mServer.isSaveFailing()) throw Refusal(kUnsavedAccount);
   CheckVideo(mServer.Current(), video, settings.dailyVideoCap);
   if (video.kind == VideoKind::Plain) return;
 

@@ -27,7 +27,7 @@ void Server::Serve(Count localMillis, const Handler& handle, const RefusalHandle
   } catch (const Refusal& refusal) {
     message = refusal.what();
   } catch (const DatabaseError&) {
-    message = "模拟账户保存失败，请稍后重试";
+    message = kUnsavedAccount;
   }
   Session session(account, localMillis, chance);
   if (refused) refused(session, message);
@@ -50,6 +50,10 @@ Account Server::Current() const {
   Account today = account;
   today.AdvanceTo(Time().localMillis());
   return today;
+}
+
+void Server::RetrySaving() {
+  if (store.isFailing()) mWorker.Post([this] { store.Retry(account); });
 }
 
 void Server::Keep(const JavaObject& listener) {

@@ -9,6 +9,9 @@
 
 namespace sandbox {
 
+/// What a request that could not be saved is refused with.
+inline constexpr const char* kUnsavedAccount = "模拟账户保存失败，请稍后重试";
+
 /// One request as the server's thread handles it: a draft of the account, and the answers to send once it is saved.
 class Session {
  public:
@@ -41,6 +44,10 @@ class Server {
   void Request(Handler handle, RefusalHandler refused = {});
   /// The account as it stands today. Main thread only.
   Account Current() const;
+  /// While the account cannot be saved, has its thread try again. Main thread only.
+  void RetrySaving();
+  /// Whether the account could not be saved last time. Nothing that would move money is then paid.
+  bool isSaveFailing() const { return store.isFailing(); }
 
   /// Remembers the latest listener of each interface.
   void Keep(const engine::JavaObject& listener);

@@ -63,7 +63,7 @@ TEST_F(SandboxFooter, LiesOverNoButtonInPlayInAnyWindowOrInTheShellOnANarrowOrAW
     EXPECT_THAT(ButtonsUnderFooter(), IsEmpty()) << "in play";
     for (const std::string& type : harness::WindowTypes()) {
       SCOPED_TRACE(type);
-      const Ref<SceneObject> window = harness::ShowWindow(type);
+      const engine::Ref<SceneObject> window = harness::ShowWindow(type);
       Wait(1);
       EXPECT_THAT(ButtonsUnderFooter(), IsEmpty());
       bot.LeaveWindowsUntil("the end of " + type, [&] { return !window || !window->activeInHierarchy(); });
