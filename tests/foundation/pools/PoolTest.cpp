@@ -180,22 +180,21 @@ TEST_F(Pools, AShrinkingEffectIsWholeForItsNextUser) {
   Wait(0.5f);
   ASSERT_EQ(effects.GetParticles("puff"), &puff);
 
-  Wait(0.5f);
-  puff.Recycle();
-  ASSERT_EQ(effects.GetParticles("puff", false), &puff);
-  Wait(0.5f);
-  EXPECT_EQ(puff.transform().localScale(), Vec3(1));
-  EXPECT_TRUE(puff.object().activeSelf());
+  // Given back while it shrinks and handed out again at once, it stays whole.
+  const auto expectWholeForTheNextUser = [&] {
+    Wait(0.5f);
+    puff.Recycle();
+    ASSERT_EQ(effects.GetParticles("puff", false), &puff);
+    Wait(0.5f);
+    EXPECT_EQ(puff.transform().localScale(), Vec3(1));
+    EXPECT_TRUE(puff.object().activeSelf());
+  };
+  expectWholeForTheNextUser();
 
   // Stopped twice, by its particles and by its life time, it shrinks twice over.
   puff.Recycle();
   ASSERT_EQ(&effects.GetParticles("puff")->SetLifeTime(0.4f).SetLoop(false), &puff);
-  Wait(0.5f);
-  puff.Recycle();
-  ASSERT_EQ(effects.GetParticles("puff", false), &puff);
-  Wait(0.5f);
-  EXPECT_EQ(puff.transform().localScale(), Vec3(1));
-  EXPECT_TRUE(puff.object().activeSelf());
+  expectWholeForTheNextUser();
 }
 
 TEST_F(Pools, AnEffectHiddenWithItsParentWhileItShrinksStillComesBack) {
