@@ -20,6 +20,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
+#include "engine/host/Window.h"
 
 namespace app {
 namespace {
@@ -229,7 +230,9 @@ int RunProgram(Program program, int argc, const char* const* argv, const std::fu
     return kUsageStatus;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", name, error.what());
-    return dynamic_cast<const UsageError*>(&error) ? kUsageStatus : EXIT_FAILURE;
+    const bool isMistake =
+        dynamic_cast<const UsageError*>(&error) || dynamic_cast<const engine::UnreachableDisplay*>(&error);
+    return isMistake ? kUsageStatus : EXIT_FAILURE;
   }
 }
 

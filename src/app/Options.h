@@ -43,8 +43,9 @@ std::optional<Options> ParseOptions(Program program, int argc, const char* const
 /// The settings in data/ with a JSON object laid over them. `source` names it in a message. Throws UsageError.
 std::string SettingsWith(std::string_view overlay, const std::string& source = "settings");
 
-/// The body of a `main`: parses the options, plays, and turns a failure into one line and an exit status. A
-/// SettingError is told with the file that holds its section.
+/// The body of a `main`: parses the options, plays, and turns a failure into one line and an exit status: 2 for a bad
+/// option or setting and for a display that nobody serves, 1 for the rest. A SettingError is told with the file that
+/// holds its section.
 int RunProgram(Program program, int argc, const char* const* argv, const std::function<void(const Options&)>& play);
 
 }  // namespace app

@@ -125,7 +125,8 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
   ExpectOneLineOfError("Nowhere");
   EXPECT_EQ(Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 $bin/zefaro --profile p"), 1);
   ExpectOneLineOfError("display");
-  // Displays that nobody serves, each told as just that, and the profile untouched.
+  // Displays that nobody serves, each told as just that, as a mistake in how the game was started, and the profile
+  // untouched.
   int silent = 4000;
   while (std::filesystem::exists(fmt::format("/tmp/.X11-unix/X{}", silent)) ||
          std::filesystem::exists(fmt::format("/tmp/.X{}-lock", silent))) {
@@ -138,7 +139,7 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
        "WAYLAND_DISPLAY=\"nobody\" cannot be reached without XDG_RUNTIME_DIR"},
   };
   for (const auto& [environment, said] : unserved) {
-    EXPECT_EQ(Shell(fmt::format("env -u SDL_VIDEODRIVER {} timeout 20 $bin/zefaro --profile unseen", environment)), 1);
+    EXPECT_EQ(Shell(fmt::format("env -u SDL_VIDEODRIVER {} timeout 20 $bin/zefaro --profile unseen", environment)), 2);
     EXPECT_EQ(err, "zefaro: cannot open a display: " + said + "\n");
   }
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "unseen"));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Error.h"
+#include "engine/host/Window.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // Keeps the graphics driver loaded. Once it is unloaded, the leak checker takes all that its globals held for leaks.
@@ -47,10 +48,10 @@ std::string NamedDisplay() {
 
 /// A display that the environment names and that did not answer is told as such, and not as a missing desktop. What
 /// SDL says then only names the driver that it tried.
-Error NoDisplay(const std::string& reason) {
+[[noreturn]] void ThrowNoDisplay(const std::string& reason) {
   const std::string named = NamedDisplay();
-  if (named.empty()) return Error(reason.empty() ? kNoDisplay : "cannot open a display: " + reason);
-  return Error(fmt::format("cannot open a display: {} cannot be reached", named));
+  if (named.empty()) throw Error(reason.empty() ? kNoDisplay : "cannot open a display: " + reason);
+  throw UnreachableDisplay(fmt::format("cannot open a display: {} cannot be reached", named));
 }
 
 /// SDL falls back on these when it finds no display; a player would be left with a game that cannot be seen.
@@ -72,8 +73,9 @@ glm::ivec2 SizeForDisplay(float aspect) {
 GlWindow::Video::Video(bool needsDisplay) {
   if (needsDisplay && !IsAnyDisplayNamed()) throw Error(kNoDisplay);
   if (needsDisplay && NamedDisplay().empty() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-    throw Error(fmt::format("cannot open a display: WAYLAND_DISPLAY=\"{}\" cannot be reached without XDG_RUNTIME_DIR",
-                            std::getenv("WAYLAND_DISPLAY")));
+    throw UnreachableDisplay(
+        fmt::format("cannot open a display: WAYLAND_DISPLAY=\"{}\" cannot be reached without XDG_RUNTIME_DIR",
+                    std::getenv("WAYLAND_DISPLAY")));
   }
   const bool startsUnseen = !needsDisplay && !SDL_WasInit(SDL_INIT_VIDEO);
   if (startsUnseen) {
@@ -93,11 +95,11 @@ GlWindow::Video::Video(bool needsDisplay) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
   }
-  if (!started && needsDisplay) throw NoDisplay(SDL_GetError());
+  if (!started && needsDisplay) ThrowNoDisplay(SDL_GetError());
   if (!started) throw Error(fmt::format("cannot open a display: {}", SDL_GetError()));
   if (needsDisplay && FellBackOnUnseenDriver()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw NoDisplay("");
+    ThrowNoDisplay("");
   }
 }
 

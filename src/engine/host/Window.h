@@ -3,9 +3,18 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Error.h"
+
 namespace engine {
 
 class Runtime;
+
+/// The environment names a display that nobody serves: a mistake in how the game was started, like a bad option, and
+/// not a desktop that is missing.
+class UnreachableDisplay : public Error {
+ public:
+  using Error::Error;
+};
 
 /// Plays in a desktop window until it is closed or the game quits. `onOpen` runs before the first frame.
 /// Throws, with one clear line, when there is no display or no OpenGL ES 3.
