@@ -12,6 +12,9 @@ using namespace engine;
 namespace {
 
 constexpr float kVolumeGlideTime = 0.1f;
+/// Frame times summed in floats fall short of a hold by a hair, so that a hold would outlast a wait of the same length
+/// by a whole frame, and a sound played after each such wait be heard only every other time.
+constexpr float kHoldRounding = 1e-5f;
 
 const AudioClip* LoadClip(std::string_view folder, std::string_view name) {
   return AudioClip::Load(fmt::format("{}{}", folder, name));
@@ -61,7 +64,7 @@ void AudioManager::OnUpdate() {
   for (Holds* holds : {&cacheTags, &intervalTags}) {
     for (auto hold = holds->begin(); hold != holds->end();) {
       float& seconds = hold->second;
-      const bool isOver = seconds >= 0 && (seconds -= Time().delta()) <= 0;
+      const bool isOver = seconds >= 0 && (seconds -= Time().delta()) <= kHoldRounding;
       hold = isOver ? holds->erase(hold) : std::next(hold);
     }
   }

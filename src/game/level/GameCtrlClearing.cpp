@@ -25,10 +25,6 @@ constexpr int kSmallestGroup = 2;
 constexpr int kSmallestCombo = 4;
 constexpr float kLineBombDelay = 0.24f;
 constexpr float kBurstPause = 0.1f;
-/// The sound's hold runs down frame by frame, and by rounding alone would still stand when the pause is over, so that
-/// the next fruit of the group went unheard. A millisecond less keeps it from outlasting the pause, and still keeps
-/// groups that go at once from stacking the sound.
-constexpr float kFruitDieHold = kBurstPause - 0.001f;
 constexpr float kBurstLife = 0.45f;
 constexpr Color kBurstGlow{0.1f, 0.1f, 0.1f, 1};
 constexpr float kRefillPause = 0.1f;
@@ -102,7 +98,7 @@ Routine GameCtrl::PutGroupInOrder(FruitList group, int rate) {
     Burst(*fruit, taskIndex);
     if (++sincePause < rate) continue;
     sincePause = 0;
-    App::AudioManager().Play(E_AudioType::FruitDie, 1, kFruitDieHold);
+    App::AudioManager().Play(E_AudioType::FruitDie, 1, kBurstPause);
     co_await Seconds(kBurstPause);
   }
   // A level test panel may start another level while a tap's clearing runs. That board fills itself, and a refill on

@@ -127,6 +127,13 @@ TEST_F(Sounds, AHeldClipIsNotStacked) {
     Wait(0.3f);
   }
   EXPECT_EQ(TakePlayCount(), 2u);
+  // A hold ends with a wait as long as itself, though frame times summed in floats fall a hair short of it.
+  Wait(0.5f);
+  for (int i = 0; i < 3; ++i) {
+    audio().Play("click", 1, 0.1f);
+    Wait(0.1f);
+  }
+  EXPECT_EQ(TakePlayCount(), 3u);
 
   audio().Play("passLv", 1, true);
   Wait(AudioClip::Load("audio/se/passLv")->length() - 0.1f);
