@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <iterator>
 #include <latch>
 #include <thread>
@@ -140,6 +141,42 @@ TEST_F(MainThread, AGameOnAnotherThreadAfterThisOneEndedMakesItsDispatcherWhenIt
   Restart();
   EXPECT_TRUE(hasDispatcher);
   EXPECT_THAT(ran, ElementsAre(1, 2));
+}
+
+/// Lets a test act while the game ends, after every single instance made later than this one has gone.
+struct EndWatch {
+  ~EndWatch() {
+    if (whileEnding) whileEnding();
+  }
+
+  std::function<void()> whileEnding;
+};
+
+TEST_F(MainThread, AThreadThatQueuesThroughTheEndOfTheGameAddsNothingToIt) {
+  constexpr int kGames = 20;
+  for (int game = 0; game < kGames; ++game) {
+    EndWatch& watch = Single<EndWatch>();  // before the dispatcher's state, so that it goes after it
+    Loom::QueueOnMainThread(Note(game));
+    std::atomic<int> calls = 0;
+    std::atomic<bool> isDone = false;
+    std::jthread sdk([&] {
+      for (; !isDone; ++calls) Loom::QueueOnMainThread(Note(-1));
+    });
+    bool isDispatcherMade = false;
+    watch.whileEnding = [&] {
+      for (const int seen = calls; calls < seen + 2;) std::this_thread::yield();
+      isDispatcherMade = Single<World>().Find("Loom") != nullptr;
+    };
+    while (calls == 0) std::this_thread::yield();
+    Step(3);
+    runtime.reset();
+    for (const int seen = calls; calls < seen + 2;) std::this_thread::yield();
+    isDone = true;
+    sdk.join();
+    EXPECT_FALSE(isDispatcherMade) << "in game " << game;
+    Restart();
+  }
+  EXPECT_THAT(ran, IsSupersetOf({0, kGames - 1}));
 }
 
 TEST_F(MainThread, FailedBackgroundActionsGiveTheirPlacesBackWhateverTheyThrow) {

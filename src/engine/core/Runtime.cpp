@@ -33,6 +33,7 @@ Runtime::Runtime(RuntimeConfig config)
       mCosmeticRandom(mConfig.seed ^ kCosmeticSalt) {
   if (current) throw Error("another runtime is still running");
   current = this;
+  ++begun;
   Get<World>();
   Get<Scheduler>();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -79,6 +80,8 @@ class Runtime {
 
   static Runtime& Current() { return *current; }
   static bool Exists() { return current != nullptr; }
+  /// How many runtimes this process has begun, which tells one game from the next. Any thread may ask.
+  static std::uint64_t Begun() { return begun; }
 
   /// Runs one frame that covers `seconds` of real time.
   void RunFrame(double seconds);
@@ -134,6 +137,7 @@ class Runtime {
   void Release(std::size_t index);
 
   static inline Runtime* current = nullptr;
+  static inline std::atomic<std::uint64_t> begun = 0;
 
   RuntimeConfig mConfig;
   std::unique_ptr<const Json> mSettings;

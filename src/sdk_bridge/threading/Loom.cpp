@@ -4,6 +4,7 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace QOR {
@@ -14,38 +15,56 @@ using namespace std::chrono_literals;
 namespace {
 
 /// What another thread knows of the dispatcher: it must not touch the runtime, which belongs to the main thread. One
-/// record holds the queue and the thread that runs it, so that no thread can see one without the other. Only the main
-/// thread changes it: nothing until a dispatcher comes up, when only the main thread may be calling; the live queue and
-/// the main thread's id while it runs; once it has gone, a record with neither, so that every call is dropped and no
-/// other thread takes itself for the main one.
+/// record, taken and replaced whole under a lock, holds the queue, the thread that runs it and the game they belong to,
+/// so that no thread can see one without the others. Only the main thread changes it: nothing until a dispatcher comes
+/// up, when only the main thread may be calling; the live queue and the main thread's id while it runs; once it has
+/// gone, and still while the game ends, a record with neither, so that every call is dropped and no thread takes itself
+/// for the main one. A later game is again called on its main thread alone until its own dispatcher comes up.
 struct Handover {
   std::shared_ptr<MainThreadQueue> queue;
   std::thread::id mainThread;
+  std::uint64_t game = 0;  ///< As `Runtime::Begun` counted when it began.
 };
 
-std::atomic<std::shared_ptr<const Handover>>& TheHandover() {
-  static std::atomic<std::shared_ptr<const Handover>> handover;
-  return handover;
+struct HandoverSlot {
+  std::mutex mutex;
+  std::shared_ptr<const Handover> record;
+};
+
+HandoverSlot& TheHandover() {
+  static HandoverSlot slot;
+  return slot;
+}
+
+std::shared_ptr<const Handover> LatestHandover() {
+  HandoverSlot& slot = TheHandover();
+  const std::scoped_lock lock(slot.mutex);
+  return slot.record;
 }
 
 struct LoomState {
   LoomState() = default;
   LoomState(const LoomState&) = delete;
   LoomState& operator=(const LoomState&) = delete;
-  /// The game has ended: the next one starts afresh.
-  ~LoomState() { HandOver(nullptr); }
+  ~LoomState() { Withdraw(); }
 
-  /// Replaces what this game handed over last, and nothing that another has handed over since.
-  void HandOver(std::shared_ptr<const Handover> next) {
-    std::shared_ptr<const Handover> expected = handedOver;
-    TheHandover().compare_exchange_strong(expected, next);
-    handedOver = std::move(next);
+  /// From now until the game has ended, every call is dropped.
+  void Withdraw() {
+    queue->setOpen(false);
+    HandOver(std::make_shared<const Handover>(Handover{.game = game}));
   }
 
+  /// Replaces what this game or an earlier one handed over, and never a later game's.
+  void HandOver(std::shared_ptr<const Handover> next) const {
+    HandoverSlot& slot = TheHandover();
+    const std::scoped_lock lock(slot.mutex);
+    if (!slot.record || slot.record->game <= game) slot.record = std::move(next);
+  }
+
+  const std::uint64_t game = Runtime::Begun();
   Ref<Loom> current;
   bool initialized = false;
   const std::shared_ptr<MainThreadQueue> queue = std::make_shared<MainThreadQueue>();
-  std::shared_ptr<const Handover> handedOver;
   std::atomic<int> numThreads = 0;
   std::vector<std::future<void>> background;  // last, so that the threads end before the rest goes
 };
@@ -91,8 +110,9 @@ std::shared_ptr<MainThreadQueue> Loom::Queue() {
 }
 
 void Loom::QueueOnMainThread(Action action, float time) {
-  const std::shared_ptr<const Handover> handover = TheHandover().load();
-  if (!handover || handover->mainThread == std::this_thread::get_id()) {
+  const std::shared_ptr<const Handover> handover = LatestHandover();
+  const bool isNewGame = !handover || handover->game != Runtime::Begun();
+  if (isNewGame || handover->mainThread == std::this_thread::get_id()) {
     if (Current()) Append(*Queue(), std::move(action), time, GameTime());
   } else if (handover->queue) {
     Append(*handover->queue, std::move(action), time, handover->queue->batchTime());
@@ -114,15 +134,14 @@ void Loom::OnCreate() {
   state.initialized = true;
   state.queue->setBatchTime(GameTime());
   state.queue->setOpen(true);
-  state.HandOver(std::make_shared<const Handover>(Handover{state.queue, std::this_thread::get_id()}));
+  state.HandOver(std::make_shared<const Handover>(Handover{state.queue, std::this_thread::get_id(), state.game}));
 }
 
 void Loom::OnDisable() {
   LoomState& state = Single<LoomState>();
   if (state.current != this) return;
   state.current = nullptr;
-  state.queue->setOpen(false);
-  state.HandOver(std::make_shared<const Handover>());
+  state.Withdraw();
 }
 
 void Loom::OnUpdate() { Single<LoomState>().queue->RunBatch(GameTime()); }
