@@ -1,10 +1,7 @@
-#include <mutex>
 #include "RewardTest.h"
 #include "engine/input/ScriptedPointer.h"
 
 #include "engine/java/Java.h"
-#include "engine/java/JavaBackEnd.h"
-#include "engine/java/JavaProxy.h"
 #include "engine/render/Bitmap.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -13,6 +10,7 @@
 #include "game/pools/EasyPoolMgr.h"
 #include "game/tips/MsgTip.h"
 #include "game/tips/TipManager.h"
+#include "reward/SlowWithdrawals.h"
 #include "reward/economy/FRBDataManager.h"
 #include "reward/economy/FRBManager.h"
 #include "reward/economy/FRBManagerServer.h"
@@ -226,68 +224,11 @@ TEST_F(RewardHub, AWithdrawAllHeldBackByAnUnansweredWithdrawalLeavesNoStepQueueW
   EXPECT_THAT(TakeCalls("txAll"), SizeIs(1));
 }
 
-/// Stands between the game and the sandbox and keeps back the answers to withdrawals until they are let through.
-class SlowWithdrawals final : public JavaTarget {
- public:
-  explicit SlowWithdrawals(std::shared_ptr<JavaTarget> sandbox) : sandbox(std::move(sandbox)) {}
-
-  std::string className() const override { return sandbox->className(); }
-  JavaValue ReadField(std::string_view field) override { return sandbox->ReadField(field); }
-  JavaValue Invoke(std::string_view method, std::span<const JavaValue> arguments) override {
-    std::vector<JavaValue> sent(arguments.begin(), arguments.end());
-    if (method == "wxtx" || method == "txAll") {
-      auto& listener = std::get<JavaObject>(sent.back());
-      withdrawals.push_back(std::make_shared<Kept>(listener.target()));
-      listener = JavaObject(withdrawals.back());
-    }
-    return sandbox->Invoke(method, sent);
-  }
-
-  /// Hands the game what the sandbox has answered to that withdrawal, counted from the first.
-  void LetThrough(std::size_t withdrawal) {
-    Kept& kept = *withdrawals.at(withdrawal);
-    std::vector<Answer> answers;
-    {
-      const std::scoped_lock lock(kept.mutex);
-      answers = std::exchange(kept.answers, {});
-    }
-    for (const auto& [method, arguments] : answers) kept.listener->Invoke(method, arguments);
-  }
-
- private:
-  using Answer = std::pair<std::string, std::vector<JavaValue>>;
-
-  /// Called from the sandbox's thread.
-  struct Kept final : JavaTarget {
-    explicit Kept(std::shared_ptr<JavaTarget> listener) : listener(std::move(listener)) {}
-    std::string className() const override { return listener->className(); }
-    JavaValue ReadField(std::string_view field) override { return listener->ReadField(field); }
-    JavaValue Invoke(std::string_view method, std::span<const JavaValue> arguments) override {
-      const std::scoped_lock lock(mutex);
-      answers.emplace_back(std::string(method), std::vector<JavaValue>(arguments.begin(), arguments.end()));
-      return {};
-    }
-
-    std::shared_ptr<JavaTarget> listener;
-    std::mutex mutex;
-    std::vector<Answer> answers;
-  };
-
-  std::shared_ptr<JavaTarget> sandbox;
-  std::vector<std::shared_ptr<Kept>> withdrawals;
-};
-
 class SlowWithdrawing : public RewardHub {
  protected:
   void Register(TypeRegistry& types) override {
     RewardHub::Register(types);
-    constexpr const char* kSdkClass = "com.rumo.MoneyAdsManager";
-    InProcessBackEnd& classes = *Single<Java>().inProcess();
-    const JavaValue sandbox = classes.FindClass(kSdkClass)->Invoke("getInstance", {});
-    sdk = std::make_shared<SlowWithdrawals>(std::get<JavaObject>(sandbox).target());
-    const auto sdkClass = std::make_shared<JavaProxy>(kSdkClass);
-    sdkClass->Define("getInstance", [front = sdk] { return JavaObject(front); });
-    classes.Add(sdkClass);
+    sdk = SlowWithdrawals::Install();
   }
 
   std::shared_ptr<SlowWithdrawals> sdk;
@@ -318,8 +259,8 @@ TEST_F(SlowWithdrawing, ALateAnswerToAWithdrawalGivenUpOnLetsNoNewerOneThrough) 
   EXPECT_EQ(withdraw(), 0);
 
   sdk->LetThrough(1);
-  Wait(30);
-  EXPECT_FALSE(Hub().isWithdrawing());
+  AwaitAnswer();
+  EXPECT_FALSE(Hub().isWithdrawing()) << "the second withdrawal's own answer did not end its hold";
   EXPECT_EQ(withdraw(), 1);
 }
 

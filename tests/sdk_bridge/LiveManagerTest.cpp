@@ -112,11 +112,13 @@ TEST_F(LiveManager, AMoneyVideoIsAnsweredByWhicheverComesFirst) {
   EXPECT_THAT(TakeHeard(), ElementsAre("any 1 2", "first true", "any 1.5 3.5"));
 }
 
-TEST_F(LiveManager, ASecondRequestCutsTheFirstCallerOff) {
+TEST_F(LiveManager, WithdrawalsAreAnsweredInTurnEachToItsOwnCaller) {
   Sdk().WxWithDraw({kNoOwner, Note("item")}, 31, 1);
   Sdk().TxAll({kNoOwner, Note("all")});
   AwaitAnswer();
-  EXPECT_THAT(heard, ElementsAre("all false 没有这个提现额度"));
+  EXPECT_THAT(TakeHeard(), ElementsAre("item false 没有这个提现额度", "all false 请先登录微信"));
+  Push("IWxtxCallBack", "onFail", {"多"});
+  EXPECT_THAT(heard, IsEmpty()) << "an answer that nobody awaits";
 }
 
 TEST_F(LiveManager, ASlotRunsOnceUnlessItsCallbackFillsItAgain) {

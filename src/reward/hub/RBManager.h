@@ -191,9 +191,13 @@ class RBManager final : public engine::Object {
   bool IsWithdrawTargetMoney(int cents) const;
   void CheckShowQQInfo();
 
+  /// What the player is told while a withdrawal awaits its answer, and of a refusal that gives no reason.
+  static constexpr std::string_view kWithdrawalQueued = "红包排队中，请稍后重试~";
+
   /// The least balance that TxAll pays out.
   int GetMinTxAmount() const;
-  /// A withdrawal awaits its answer. One that gets none is given up on after a while.
+  /// A withdrawal awaits its answer. One that gets none is given up on after a while: a newer one may then be sent,
+  /// and only its own answer reaches its window. The answers to those given up on still bring the balance up to date.
   bool isWithdrawing() const { return engine::Time().realNow() < withdrawalDeadline; }
   /// Withdraws the whole balance. Both raise `WithDrawSucc` before they call back, and do nothing while
   /// `isWithdrawing`.
@@ -252,8 +256,8 @@ class RBManager final : public engine::Object {
 
   /// False while another is under way.
   bool BeginWithdrawal();
-  /// True for a withdrawal that succeeded.
-  bool SettleWithdrawal(bool success, const std::string& message);
+  /// True for a withdrawal that succeeded and is the one still awaited.
+  bool SettleWithdrawal(int withdrawal, bool success, const std::string& message);
 
   bool mIsInit = false;
   bool mIsIBU = true;
@@ -275,11 +279,10 @@ class RBManager final : public engine::Object {
 
   std::optional<DaxNative::Ads::ApkInfoData> mApkInstallInfo;
   PositionData positionData;
-  /// In real time; 0 once the withdrawal that it holds back has its answer.
+  /// In real time; 0 once the latest withdrawal has its answer.
   double withdrawalDeadline = 0;
-  /// Withdrawals given up on that have had no answer yet. The SDK answers in turn into one slot, so the next answers
-  /// are theirs, however late, and free no newer withdrawal.
-  int unansweredGivenUp = 0;
+  /// Numbers the withdrawals, so that an answer knows whether it is for the latest.
+  int withdrawalsSent = 0;
 };
 
 }  // namespace RBSDKWrapper

@@ -105,36 +105,34 @@ void RBManager::TxAll(Callback<> callback) {
   // Held back, it goes on as a refusal would: no answer will come to resume the step queue.
   if (!BeginWithdrawal()) return DaxUtils::CoroutineQueue::Instance().Resume();
   txAllRecord = money();
-  const auto onAnswer = [this, callback](bool success, const std::string& message) {
-    if (SettleWithdrawal(success, message)) return callback();
-    DaxUtils::CoroutineQueue::Instance().Resume();
+  const auto onAnswer = [this, callback, withdrawal = withdrawalsSent](bool success, const std::string& message) {
+    if (SettleWithdrawal(withdrawal, success, message)) return callback();
+    if (!success) DaxUtils::CoroutineQueue::Instance().Resume();
   };
   Sdk().TxAll({this, onAnswer});
 }
 
 void RBManager::WxWithDraw(Callback<> callback, int moneyFen, int type) {
   if (!BeginWithdrawal()) return;
-  const auto onAnswer = [this, callback](bool success, const std::string& message) {
-    if (SettleWithdrawal(success, message)) callback();
+  const auto onAnswer = [this, callback, withdrawal = withdrawalsSent](bool success, const std::string& message) {
+    if (SettleWithdrawal(withdrawal, success, message)) callback();
   };
   Sdk().WxWithDraw({this, onAnswer}, moneyFen, type);
 }
 
 bool RBManager::BeginWithdrawal() {
   if (isWithdrawing()) return false;
-  if (withdrawalDeadline != 0) ++unansweredGivenUp;
+  ++withdrawalsSent;
   withdrawalDeadline = Time().realNow() + kWithdrawalPatience;
   return true;
 }
 
-bool RBManager::SettleWithdrawal(bool success, const std::string& message) {
-  if (unansweredGivenUp > 0) {
-    --unansweredGivenUp;
-  } else {
-    withdrawalDeadline = 0;
-  }
+bool RBManager::SettleWithdrawal(int withdrawal, bool success, const std::string& message) {
+  // One that a newer withdrawal has replaced holds nothing back, and its window no longer waits for it.
+  const bool isAwaited = withdrawal == withdrawalsSent;
+  if (isAwaited) withdrawalDeadline = 0;
   if (!success) {
-    UIRBTipsCtr::ShowMsg(message.empty() ? "红包排队中，请稍后重试~" : message);
+    if (isAwaited) UIRBTipsCtr::ShowMsg(message.empty() ? kWithdrawalQueued : message);
     return false;
   }
   if (coinsChangeData) {
@@ -142,7 +140,7 @@ bool RBManager::SettleWithdrawal(bool success, const std::string& message) {
     coinsChangeData->totalAmount = Sdk().GetCoinsTotal();
   }
   RBEventManager::Dispatcher(RBEvents::WithDrawSucc);
-  return true;
+  return isAwaited;
 }
 
 }  // namespace RBSDKWrapper

@@ -6,6 +6,7 @@
 #include "reward/economy/FRBManagerServer.h"
 #include "reward/economy/Money.h"
 #include "reward/hub/RBManager.h"
+#include "reward/tips/UIRBTipsCtr.h"
 
 using namespace RBSDKWrapper;
 
@@ -33,7 +34,7 @@ std::string EntryConditions::Obstacle(bool hasVideoButton) const {
 
 void ShowWithdrawVideo(bool isReal, int dotType) {
   RBManager& hub = RBManager::I();
-  if (hub.isWithdrawing()) return;
+  if (hub.isWithdrawing()) return UIRBTipsCtr::ShowMsg(RBManager::kWithdrawalQueued);
   const bool keepsCoolDown = isReal;
   hub.ShowVideo(isReal ? RBAdType::RedBagWithdraw : RBAdType::FRedBagWithdraw, false, keepsCoolDown, dotType, true);
 }

@@ -25,5 +25,5 @@ class EntryConditions {
 };
 
 /// Asks for the video after which the withdraw window sends its selection, from the real balance or else from the
-/// server's. Does nothing while a withdrawal awaits its answer.
+/// server's. While a withdrawal awaits its answer, only tells the player so.
 void ShowWithdrawVideo(bool isReal, int dotType);

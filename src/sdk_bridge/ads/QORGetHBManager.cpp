@@ -112,12 +112,12 @@ int QORGetHBManager::GetUserLevel() { return LoggedQuery("GetUserLevel", QorHB::
 
 void QORGetHBManager::WxWithDraw(ResultCallback callback, int moneyFen, int type) {
   QorHB::WxTx(moneyFen, type);
-  onWxWithDrawCallBack = std::move(callback);
+  onWxWithDrawCallBack.push_back(std::move(callback));
 }
 
 void QORGetHBManager::TxAll(ResultCallback callback) {
   QorHB::TxAll();
-  onWxWithDrawCallBack = std::move(callback);
+  onWxWithDrawCallBack.push_back(std::move(callback));
 }
 
 void QORGetHBManager::GetWithDrawTaskState(engine::Callback<bool, const WithDrawMissionData&> callback) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "foundation/singletons/SingletonBehaviour.h"
 #include "sdk_bridge/ads/ListeningRPAdManager.h"
 #include "sdk_bridge/ads/PlayHours.h"
@@ -152,7 +154,9 @@ class QORGetHBManager final : public DaxUtils::SingletonBehaviour<QORGetHBManage
   LoginCallback onWxLoginCallBack;
   engine::Callback<> onLoginExitCallBack;
   engine::Callback<const std::string&> onReloginCallBack;
-  ResultCallback onWxWithDrawCallBack;
+  /// Withdrawals of either kind that await their answers, the oldest first: the SDK answers them in turn, so a late
+  /// answer is still its own request's, and a request sent after it keeps its callback until its own answer.
+  std::deque<ResultCallback> onWxWithDrawCallBack;
   engine::Callback<bool, const WithDrawMissionData&> onWdTaskStateCallBack;
   engine::Callback<const TxRecordMissionData&> onTxRecordCallback;
 

@@ -34,6 +34,15 @@ engine::Callback<Args...> Take(engine::Callback<Args...>& slot) {
   return std::exchange(slot, {});
 }
 
+/// Takes the callback of the oldest request that still awaits its answer.
+template <class... Args>
+engine::Callback<Args...> TakeOldest(std::deque<engine::Callback<Args...>>& waiting) {
+  if (waiting.empty()) return {};
+  engine::Callback<Args...> oldest = std::move(waiting.front());
+  waiting.pop_front();
+  return oldest;
+}
+
 template <class Record>
 std::string JsonOrNull(const std::optional<Record>& record) {
   return record ? engine::ToJson(*record) : "null";
@@ -73,8 +82,8 @@ void QORGetHBManager::WechatInit() {
   Bind(sdk.LoginFailCallBack, {this, [this](Text message) { Take(onWxLoginCallBack)(false, message, "", 0, 0); }});
   Bind(sdk.LoginExitCallBack, {this, [this] { Take(onLoginExitCallBack)(); }});
   Bind(sdk.ReLoginCallBack, {this, [this](Text message) { Take(onReloginCallBack)(message); }});
-  Bind(sdk.WxTxSuccessCallback, {this, [this] { Take(onWxWithDrawCallBack)(true, ""); }});
-  Bind(sdk.WxTxFailCallback, {this, [this](Text message) { Take(onWxWithDrawCallBack)(false, message); }});
+  Bind(sdk.WxTxSuccessCallback, {this, [this] { TakeOldest(onWxWithDrawCallBack)(true, ""); }});
+  Bind(sdk.WxTxFailCallback, {this, [this](Text message) { TakeOldest(onWxWithDrawCallBack)(false, message); }});
   Bind(sdk.TxTaskStateCallback, {this, &QORGetHBManager::OnTxTaskState});
   Bind(sdk.TxRecordCallback, {this, &QORGetHBManager::OnTxRecord});
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/controls/RecyclingList.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Toggle.h"
+#include "reward/SlowWithdrawals.h"
 #include "reward/celebrations/UIFRBLuckTip.h"
 #include "reward/economy/FRBDataManager.h"
 #include "reward/economy/FRBManagerServer.h"
@@ -158,6 +159,46 @@ TEST_F(Withdrawing, ASecondTapOrRewardWhileOneIsUnderWayWithdrawsNothingMore) {
   Wait(5);
   EXPECT_THAT(TakeCalls("wxtx"), SizeIs(1));
   EXPECT_EQ(sandbox::ReadLedger().withdrawnCents, 30);
+}
+
+/// The SDK answers withdrawals only when the test lets it.
+class WithdrawingLate : public Withdrawing {
+ protected:
+  void Register(TypeRegistry& types) override {
+    Withdrawing::Register(types);
+    sdk = SlowWithdrawals::Install();
+  }
+
+  std::shared_ptr<SlowWithdrawals> sdk;
+};
+
+TEST_F(WithdrawingLate, ALateSuccessOfAWithdrawalGivenUpOnIsNotTakenForTheNewerOnesAnswer) {
+  Earn(60);
+  Open<UIRBWithdrawCash>(false);
+  SendWithdrawal();
+  Wait(30);
+  SendWithdrawal();
+  TakeCalls("playRewardedVideo");
+  Press("itemPanel/btnWithdrawCash");
+  EXPECT_EQ(TakeToast(), "红包排队中，请稍后重试~");
+  EXPECT_THAT(TakeCalls("playRewardedVideo"), IsEmpty());
+
+  const int& succeeded = Count(RBEvents::WithDrawSucc);
+  sdk->LetThrough(0);
+  AwaitAnswer();
+  EXPECT_EQ(succeeded, 1) << "the balances did not hear of the first one's success";
+  EXPECT_FALSE(IsOpen<UIRBWithdrawCashSuccAlert>()) << "the newer window was told of the first one's success";
+  EXPECT_TRUE(Hub().isWithdrawing());
+
+  sdk->LetThrough(1);
+  AwaitAnswer();
+  EXPECT_EQ(TakeToast(), "该额度的提现次数已用完");
+  EXPECT_FALSE(IsOpen<UIRBWithdrawCashSuccAlert>());
+  EXPECT_EQ(sandbox::ReadLedger().withdrawnCents, 30);
+  EXPECT_FALSE(Hub().isWithdrawing()) << "the newer withdrawal's own answer did not end its hold";
+  TakeCalls("wxtx");
+  SendWithdrawal();
+  EXPECT_THAT(TakeCalls("wxtx"), SizeIs(1));
 }
 
 TEST_F(Withdrawing, AWindowThatIsGoneBeforeItsAnswersDoesNoHarm) {
