@@ -5,19 +5,27 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <string_view>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-/// Puts all of the thread's capabilities into effect, apart from those in the mask.
-void UseCapabilitiesBut(unsigned mask) {
+constexpr std::string_view kBesideAStore[] = {"-wal", "-shm", ".spare"};
+
+/// Puts those of the thread's capabilities into effect that `choose` picks from those in effect, and gives those that
+/// were. Only the first word matters here, which holds those that overrule file modes.
+template <class Choice>
+std::uint32_t UseCapabilities(const Choice& choose) {
   __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3};
   __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
-  ASSERT_EQ(syscall(SYS_capget, &header, sets), 0);
-  sets[0].effective = sets[0].permitted & ~mask;
-  ASSERT_EQ(syscall(SYS_capset, &header, sets), 0);
+  EXPECT_EQ(syscall(SYS_capget, &header, sets), 0);
+  const std::uint32_t old = sets[0].effective;
+  sets[0].effective = choose(old) & sets[0].permitted;
+  EXPECT_EQ(syscall(SYS_capset, &header, sets), 0);
+  return old;
 }
 
 }  // namespace
@@ -33,6 +41,15 @@ FullDisk::~FullDisk() {
   std::signal(SIGXFSZ, oldHandler);
 }
 
+FileModesApply::FileModesApply(bool mayRead) {
+  const std::uint32_t overrules = CAP_TO_MASK(CAP_DAC_OVERRIDE) | (mayRead ? 0 : CAP_TO_MASK(CAP_DAC_READ_SEARCH));
+  oldEffective = UseCapabilities([&](std::uint32_t effective) { return effective & ~overrules; });
+}
+
+FileModesApply::~FileModesApply() {
+  UseCapabilities([this](std::uint32_t) { return oldEffective; });
+}
+
 Denial::Denial(fs::path folder, fs::perms denied, std::string store)
     : folder(std::move(folder)), store(std::move(store)) {
   for (const auto& entry : fs::directory_iterator(this->folder)) {
@@ -40,16 +57,20 @@ Denial::Denial(fs::path folder, fs::perms denied, std::string store)
   }
   if (this->store.empty()) fs::permissions(this->folder, fs::perms{0555});
   // Root may need its right to read anything to reach the game's data.
-  const bool deniesReading = (denied & fs::perms::owner_read) != fs::perms::none;
-  UseCapabilitiesBut(CAP_TO_MASK(CAP_DAC_OVERRIDE) | (deniesReading ? CAP_TO_MASK(CAP_DAC_READ_SEARCH) : 0));
+  fileModes.emplace((denied & fs::perms::owner_read) == fs::perms::none);
 }
 
 Denial::~Denial() {
-  UseCapabilitiesBut(0);
+  fileModes.reset();
   if (store.empty()) fs::permissions(folder, fs::perms::owner_all);
   for (const auto& entry : fs::directory_iterator(folder)) {
     if (IsDenied(entry)) fs::permissions(entry, fs::perms::owner_all);
   }
 }
 
-bool Denial::IsDenied(const fs::path& file) const { return file.filename().string().starts_with(store); }
+bool Denial::IsDenied(const fs::path& file) const {
+  const std::string name = file.filename().string();
+  if (!store.empty()) return name == store;
+  // A player knows nothing of the log, the index and the spare copy that lie beside a store, and leaves them alone.
+  return std::ranges::none_of(kBesideAStore, [&](std::string_view suffix) { return name.ends_with(suffix); });
+}

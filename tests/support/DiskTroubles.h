@@ -2,7 +2,9 @@
 
 #include <sys/resource.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 // Both work with and without root, and need no file system of their own.
@@ -20,9 +22,23 @@ class FullDisk {
   rlimit oldLimit{};
 };
 
-/// Makes a folder read-only and takes `denied` away from its files while it lasts. Root loses its right to overrule
-/// that, on this thread and on those that it starts. Given a `store`, only the files whose names begin with it lose
-/// those rights, and the folder itself stays as it was.
+/// Root meets file modes as any user does while it lasts, on this thread and on those that it starts. Without
+/// `mayRead`, it loses its right to read anything as well.
+class FileModesApply {
+ public:
+  explicit FileModesApply(bool mayRead = true);
+  FileModesApply(const FileModesApply&) = delete;
+  FileModesApply& operator=(const FileModesApply&) = delete;
+  ~FileModesApply();
+
+ private:
+  std::uint32_t oldEffective = 0;
+};
+
+/// Makes a folder read-only and takes `denied` away from its files while it lasts, as a player would; its end gives
+/// them back, as the player would, and mends nothing that the game did meanwhile. Root loses its right to overrule
+/// that, as under `FileModesApply`. Given a `store`, only that file loses those rights, and the folder
+/// itself stays as it was. The files that lie beside a store keep theirs throughout.
 class Denial {
  public:
   Denial(std::filesystem::path folder, std::filesystem::perms denied, std::string store = {});
@@ -35,4 +51,5 @@ class Denial {
 
   std::filesystem::path folder;
   std::string store;
+  std::optional<FileModesApply> fileModes;
 };

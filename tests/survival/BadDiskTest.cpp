@@ -28,8 +28,8 @@ namespace fs = std::filesystem;
 constexpr float kVideoTime = 4.5f;  // and its answer
 
 enum class Damage { FlippedBit, Garbage, CutShort, Emptied, Deleted };
-/// The whole profile, or only the account that the sandbox keeps there.
-enum class Trouble { FullDisk, ReadOnly, ReadOnlyAccount };
+/// The whole profile, or only the account that the sandbox keeps there, or only the game's preferences.
+enum class Trouble { FullDisk, ReadOnly, ReadOnlyAccount, ReadOnlyPreferences };
 
 class BadDisk : public SurvivalTest {
  protected:
@@ -110,6 +110,7 @@ class DiskTrouble {
     if (trouble == Trouble::FullDisk) fullDisk.emplace(1024);
     if (trouble == Trouble::ReadOnly) denial.emplace(profile, fs::perms{0222});
     if (trouble == Trouble::ReadOnlyAccount) denial.emplace(profile, fs::perms{0222}, "sandbox.db");
+    if (trouble == Trouble::ReadOnlyPreferences) denial.emplace(profile, fs::perms{0222}, "preferences.db");
   }
 
  private:
@@ -204,6 +205,34 @@ TEST_F(BadDisk, WhileTheProfileCannotBeWrittenALineOnScreenSaysSo) {
     });
     Wait(1.1f);
     EXPECT_FALSE(IsSaveTroubleShown());
+  }
+}
+
+TEST_F(BadDisk, AStoreThatWasReadOnlySavesForGoodOnceItCanBeWrittenAgain) {
+  const TempDir ended;
+  runtime.reset();
+  fs::copy(config.profileDir, ended.path());
+  const FileModesApply asAUser;  // after the trouble too
+  for (const Trouble trouble : {Trouble::ReadOnlyPreferences, Trouble::ReadOnlyAccount}) {
+    for (const bool isMendedInPlay : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, mended {}", EnumName(trouble), isMendedInPlay ? "in play" : "after the end"));
+      EndAndRestore(ended);
+      EarnIn(trouble, [&] {
+        EXPECT_TRUE(IsSaveTroubleShown());
+        if (!isMendedInPlay) runtime.reset();
+      });
+      if (!isMendedInPlay) Start();
+      Wait(1.1f);
+      EXPECT_FALSE(IsSaveTroubleShown());
+      bot.ReachBoard();
+      const Progress before = Progress::Now();
+      Earn();
+      const Progress saved = Progress::Now();
+      EXPECT_GT(saved.level, before.level);
+      EXPECT_GT(saved.coins, before.coins);
+      Start();
+      EXPECT_EQ(Progress::Now(), saved);
+    }
   }
 }
 

@@ -1,7 +1,9 @@
 #include "engine/storage/Database.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -58,6 +60,28 @@ void Checkpoint(const std::string& file) {
     sqlite3_exec(database, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
   }
   sqlite3_close(database);
+}
+
+/// Whether this process may write to the file that is there.
+bool IsWritable(const fs::path& file) {
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CLOEXEC);
+  if (descriptor >= 0) close(descriptor);
+  return descriptor >= 0;
+}
+
+/// Gives back the right to write to the log and its index, which SQLite made with the file's mode while the file could
+/// not be written. A connection that finds either read-only cannot write, even to a file that can be written again.
+void MendSideFiles(const fs::path& file) {
+  if (!IsWritable(file)) return;
+  std::error_code error;
+  // The log holds commits, so it is kept, and with it what it holds.
+  const fs::path log = file.string() + "-wal", index = file.string() + "-shm";
+  if (fs::exists(log, error) && !IsWritable(log)) {
+    fs::permissions(log, fs::status(file, error).permissions(), error);
+    if (error || !IsWritable(log)) return;
+  }
+  // The index only maps the log, and SQLite draws it anew for the first connection.
+  if (fs::exists(index, error) && !IsWritable(index)) fs::remove(index, error);
 }
 
 std::string ImmutableUri(const fs::path& file) {
@@ -146,8 +170,11 @@ Database::~Database() = default;
 Database Database::Open(const fs::path& file, const std::string& schema) {
   const SpareCopy spare{file};
   const std::optional<std::string> sparePages = spare.Read();
+  MendSideFiles(file);
   const auto open = [&] {
     Database database(fs::absolute(file), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // SQLite would read it read-only instead, and make the log and its index as unwritable as the file.
+    if (sqlite3_db_readonly(database.handle(), "main")) throw DatabaseError(sqlite3_errstr(SQLITE_READONLY), false);
     // Until the file is known to be sound, closing it must not write to it.
     sqlite3_db_config(database.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     database.CheckIntegrity(sparePages);

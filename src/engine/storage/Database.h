@@ -62,7 +62,9 @@ class Statement {
 class Database {
  public:
   /// Opens or creates `file` and runs `schema` on it. A damaged file is kept under another name, which is logged, and
-  /// the spare copy takes its place; without one, a new file does.
+  /// the spare copy takes its place; without one, a new file does. A file that cannot be written is refused before
+  /// anything is made beside it. No other connection may have the file open, since a log or an index that an earlier
+  /// one left read-only is mended.
   static Database Open(const std::filesystem::path& file, const std::string& schema);
   /// Opens what was last committed to a file that cannot be written.
   static Database OpenReadOnly(const std::filesystem::path& file);

@@ -68,7 +68,8 @@ class Preferences::Store {
   }
 
   bool Save(const Entries& entries) {
-    if (changedKeys.empty()) return true;
+    // While saving fails, a try with nothing to write still tells whether it works again.
+    if (changedKeys.empty() && !failing) return true;
     if (isUnread) return false;
     try {
       Write(entries);
@@ -92,6 +93,7 @@ class Preferences::Store {
 
   /// Straight to standard error: the game is ending, and the log with it.
   void ReportLoss() const {
+    if (changedKeys.empty()) return;
     fmt::print(stderr, "notice: The latest changes to {} are lost, as {} cannot be written.\n",
                fmt::join(changedKeys, ", "), file.string());
   }

@@ -173,8 +173,28 @@ TEST_F(PreferenceStore, AReadOnlyProfileIsPlayedFromMemory) {
   EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("Cannot save")));
 }
 
+TEST_F(PreferenceStore, AStoreThatCouldNotBeWrittenAtTheStartIsSoonSeenToWorkOnceItCan) {
+  SaveLevelAndRestart(9);
+  const FileModesApply asAUser;
+  {
+    const Denial denial(config.profileDir, fs::perms{0222}, "preferences.db");
+    EXPECT_TRUE(Prefs().isSaveFailing());
+    testing::internal::CaptureStderr();
+    Restart();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), IsEmpty()) << "a loss was told where nothing was lost";
+    EXPECT_TRUE(Prefs().isSaveFailing());
+    Wait(2);
+  }
+  Wait(1.1f);
+  EXPECT_FALSE(Prefs().isSaveFailing()) << "though nothing was left to write";
+  EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("Cannot save"), HasSubstr("works again")));
+  Restart();
+  EXPECT_EQ(Prefs().GetInt("level"), 9);
+}
+
 TEST_F(PreferenceStore, AStoreThatCouldNotBeReadIsNotOverwrittenLater) {
   SaveLevelAndRestart(9);
+  fs::remove(file() += ".spare");  // which would be read in its place
   {
     const Denial denial(config.profileDir, fs::perms::all);
     EXPECT_FALSE(Prefs().HasKey("level"));
