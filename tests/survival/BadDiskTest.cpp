@@ -262,7 +262,7 @@ TEST_F(BadDisk, AVideoThatCouldNotBePaidIsRefusedBeforeItPlaysAndCountsNothing) 
   }
 }
 
-TEST_F(BadDisk, TroubleThatBeginsInPlayIsToldBeforeAVideoAndNoWindowWaitsForAnAnswer) {
+TEST_F(BadDisk, OnlyWhatTheAccountMustKeepIsRefusedBeforeItsVideoWheneverTheTroubleBeganAndNoWindowWaits) {
   const TempDir earlier;
   fs::copy(config.profileDir, earlier.path());
   const auto signInVideo = [this] {
@@ -304,7 +304,8 @@ TEST_F(BadDisk, TroubleThatBeginsInPlayIsToldBeforeAVideoAndNoWindowWaitsForAnAn
     Wait(0.5f);
     Press("UIGetRedpacket/btnGain");
     Wait(1);
-    EXPECT_TRUE(Seen("UIGetMoney")) << "the offer waits for a red packet that nobody will give";
+    ASSERT_TRUE(Seen("UIGetMoney")) << "the offer waits for a red packet that nobody will give";
+    EXPECT_EQ(TextOf("UIGetMoney/gain"), "0.00<size=99>元</size>");
     EXPECT_FALSE(Seen("UIGetRedpacket"));
   };
   const struct {
@@ -325,7 +326,6 @@ TEST_F(BadDisk, TroubleThatBeginsInPlayIsToldBeforeAVideoAndNoWindowWaitsForAnAn
     UseSettings(settings);
     EndAndRestore(earlier);
     isFromTheStart ? EarnIn(trouble, play) : EarnThenMeet(trouble, play);
-    TakeNotices();
   }
 }
 
