@@ -6,10 +6,15 @@
 #include <sstream>
 
 #include "engine/reflect/Enum.h"
+#include "foundation/windows/UIManager.h"
 #include "game/App.h"
 #include "game/level/GameData.h"
+#include "game/save/DataManager.h"
 #include "reward/gains/UIRBGainRedBag.h"
+#include "reward/hub/RBAdType.h"
+#include "reward/offers/UIFRBIntelligentForecast.h"
 #include "sdk_bridge/ads/RPAdManagerWrapper.h"
+#include "sdk_bridge/red_packet/RedpacketManager.h"
 #include "support/DiskTroubles.h"
 #include "survival/SurvivalTest.h"
 
@@ -98,6 +103,15 @@ class BadDisk : public SurvivalTest {
 
   /// Starts afresh in that trouble, reaches a board and passes a level; `meanwhile` runs before the trouble ends.
   void EarnIn(Trouble trouble, const std::function<void()>& meanwhile);
+  /// Starts afresh, reaches a board and passes a level, all of which is saved; then the trouble begins, and `meanwhile`
+  /// runs before it ends.
+  void EarnThenMeet(Trouble trouble, const std::function<void()>& meanwhile);
+
+  /// What the player is told when the account cannot keep what would be paid.
+  static void ExpectToBeToldBeforeAVideo() {
+    EXPECT_FALSE(Seen("Sandbox/video")) << "a video that could not be kept was played";
+    EXPECT_THAT(TextsOnScreen(), Contains("模拟账户保存失败，请稍后重试"));
+  }
 
   Progress earned;
 };
@@ -124,6 +138,15 @@ void BadDisk::EarnIn(Trouble trouble, const std::function<void()>& meanwhile) {
   Start();
   bot.ReachBoard();
   Earn();
+  meanwhile();
+}
+
+void BadDisk::EarnThenMeet(Trouble trouble, const std::function<void()>& meanwhile) {
+  runtime.reset();
+  Start();
+  bot.ReachBoard();
+  Earn();
+  const DiskTrouble disk(trouble, config.profileDir);
   meanwhile();
 }
 
@@ -265,6 +288,73 @@ TEST_F(BadDisk, AVideoThatCouldNotBePaidIsRefusedBeforeItPlaysAndCountsNothing) 
     bot.LeaveWindowsUntil("the gain", IsOpen<UIRBGainRedBag>);
     EXPECT_EQ(TextOf("txtSignToday"), "(观看广告1/2)") << "the video did not count once the account could be saved";
     bot.ReachBoard();
+  }
+}
+
+TEST_F(BadDisk, OnlyWhatTheAccountMustKeepIsRefusedBeforeItsVideoWheneverTheTroubleBeganAndNoWindowWaits) {
+  const TempDir earlier;
+  fs::copy(config.profileDir, earlier.path());
+  const auto signInVideo = [this] {
+    PressAndWait("cash/btnSign");
+    Press("UISignFRBServer/btnAd");
+    Step();
+    ExpectToBeToldBeforeAVideo();
+    Wait(kVideoTime);
+    EXPECT_EQ(TextOf("txtSignToday"), "(观看广告0/2)");
+  };
+  // Too little for the smallest withdrawal, as for a new player, so the window offers a video to earn the rest.
+  const auto withdrawVideo = [this] {
+    PressAndWait("cash/btnWithdraw");
+    PressAndWait("itemPanel/btnWithdrawCash");
+    Press("UIRBWithdrawCashTip/btnAd");
+    Step();
+    ExpectToBeToldBeforeAVideo();
+  };
+  const auto forecast = [this] {
+    UIManager::Instance()->OpenWindow<UIFRBIntelligentForecast>()->Open(RBSDKWrapper::RBAdType::FullScreenVideo_Other);
+    Wait(2);
+    ExpectToBeToldBeforeAVideo();
+  };
+  // The prop is kept by the game, whose own store can still be written; the video that was watched for it only goes
+  // uncounted.
+  const auto propVideo = [this] {
+    App::DataManager().PropDirty(E_PropType::Knife, -App::DataManager().GetPropNumByType(E_PropType::Knife));
+    PressAndWait("btnKnife");
+    Press("btnAd");
+    Step();
+    EXPECT_TRUE(Seen("Sandbox/video"));
+    Wait(2 * kVideoTime);
+    EXPECT_EQ(TextOf("btnKnife/badge"), "3");
+    PressAndWait("cash/btnSign");
+    EXPECT_EQ(TextOf("txtSignToday"), "(观看广告0/2)") << "a count that the account cannot keep";
+  };
+  const auto freeRedPacket = [this] {
+    DaxNative::RedPacket::RedpacketManager::Instance().ShowRedpacket(nullptr, "过关红包", true);
+    Wait(0.5f);
+    Press("UIGetRedpacket/btnGain");
+    Wait(1);
+    ASSERT_TRUE(Seen("UIGetMoney")) << "the offer waits for a red packet that nobody will give";
+    EXPECT_EQ(TextOf("UIGetMoney/gain"), "0.00<size=99>元</size>");
+    EXPECT_FALSE(Seen("UIGetRedpacket"));
+  };
+  const struct {
+    const char* name;
+    std::string_view settings;
+    bool isFromTheStart;  // a file that is open can still be written once its rights are taken away
+    Trouble trouble;
+    std::function<void()> play;
+  } cases[] = {
+      {"the sign-in video", "{}", false, Trouble::FullDisk, signInVideo},
+      {"the withdraw video", "{}", false, Trouble::FullDisk, withdrawVideo},
+      {"the forecast's full-screen video", R"({"sandbox": {"hbModel": -1}})", false, Trouble::FullDisk, forecast},
+      {"a video for a prop", "{}", true, Trouble::ReadOnlyAccount, propVideo},
+      {"a free red packet", "{}", false, Trouble::FullDisk, freeRedPacket},
+  };
+  for (const auto& [name, settings, isFromTheStart, trouble, play] : cases) {
+    SCOPED_TRACE(name);
+    UseSettings(settings);
+    EndAndRestore(earlier);
+    isFromTheStart ? EarnIn(trouble, play) : EarnThenMeet(trouble, play);
   }
 }
 

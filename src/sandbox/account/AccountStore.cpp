@@ -91,15 +91,20 @@ void AccountStore::Save(const Account& account) {
   }
 }
 
-void AccountStore::Retry(const Account& account) {
-  if (!mIsFailing) return;
+bool AccountStore::Rewrite(const Account& account) {
   try {
     Write(account);
     saved = account;
     mIsFailing = false;
-  } catch (const DatabaseError&) {
-    // told at the first failure already
+    return true;
+  } catch (const DatabaseError& error) {
+    ReportFailure(error);
+    return false;
   }
+}
+
+void AccountStore::Retry(const Account& account) {
+  if (mIsFailing) Rewrite(account);
 }
 
 Database& AccountStore::Connect() {

@@ -21,6 +21,8 @@ class AccountStore {
   /// failure throws engine::DatabaseError when one of those differs from the one last saved. Any other change can wait
   /// for a later save.
   void Save(const Account& account);
+  /// Writes the account, changed or not, and tells whether that could be done: a change could be kept only then.
+  bool Rewrite(const Account& account);
   /// While the file cannot be written, tries again to write the account, changed or not.
   void Retry(const Account& account);
   /// From the first failure to the next write that succeeds. Any thread may ask.

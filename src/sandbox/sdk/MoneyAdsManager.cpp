@@ -130,10 +130,13 @@ void MoneyAdsManager::DefineBalances() {
         TellRedPackets(session, PayGift(session.account, Purse::RedPackets, session.chance));
       },
       [this](Session& session, Text) { TellRedPackets(session, {}); });
+  // Its request has no answer for a failure, so a refusal answers that nothing was paid.
   Define("getHb", [this](bool fromVideo) {
-    mServer.Request([this, fromVideo](Session& session) {
-      TellMoney(session, PayGift(session.account, Purse::Coins, session.chance), fromVideo);
-    });
+    mServer.Request(
+        [this, fromVideo](Session& session) {
+          TellMoney(session, PayGift(session.account, Purse::Coins, session.chance), fromVideo);
+        },
+        [this, fromVideo](Session& session, Text) { TellMoney(session, {}, fromVideo); });
   });
 }
 

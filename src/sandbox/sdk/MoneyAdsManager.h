@@ -75,8 +75,14 @@ class MoneyAdsManager final : public engine::JavaProxy {
   void PlayRewardedVideo(int rewardType, int entranceType);
   /// Shows the video card; `paid` answers when it has run to its end, `failed` in every other case.
   void PlayVideo(Video video, PaymentHandler paid, Server::RefusalHandler failed);
+  /// Has `refused` answer in the next frame, as any request that is refused does.
+  void Refuse(const Refusal& refusal, Server::RefusalHandler refused);
+  /// Whether the account must keep what the video brings. A red-bag video pays; without real red bags the game asks
+  /// the server for red packets after a plain or a full-screen video. The game rewards any other video itself.
+  bool IsPaid(Video video) const;
   void AdmitVideo(Video video);
   void FinishVideo(Session& session, Video video, const PaymentHandler& paid);
+  void TellVideoClosed(Session& session);
   void PlayFullScreenVideo();
 
   const SandboxSettings settings;

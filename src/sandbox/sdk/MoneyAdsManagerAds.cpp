@@ -52,7 +52,7 @@ void MoneyAdsManager::PlayVideo(Video video, PaymentHandler paid, Server::Refusa
   try {
     AdmitVideo(video);
   } catch (const Refusal& refusal) {
-    return mServer.Request([refusal](Session&) { throw refusal; }, failed);
+    return Refuse(refusal, failed);
   }
   mServer.Request([this](Session& session) { Tell(session, kVideoListener, "onStart"); });
   const auto ended = [this, video, paid, failed](bool isWatched) {
@@ -60,17 +60,32 @@ void MoneyAdsManager::PlayVideo(Video video, PaymentHandler paid, Server::Refusa
       if (!isWatched) throw Refusal("视频未看完，没有获得奖励");
       FinishVideo(session, video, paid);
     };
-    mServer.Request(finish, failed);
+    // The game rewards such a video itself, and the reward is not lost for want of a place to count the video.
+    const auto uncounted = [=, this](Session& session, Text message) {
+      if (message != kUnsavedAccount || IsPaid(video)) return failed(session, message);
+      paid(session, {});
+      TellVideoClosed(session);
+    };
+    mServer.Request(finish, uncounted);
   };
   screen->PlayVideo(settings.videoSeconds, {screen.get(), ended});
+}
+
+void MoneyAdsManager::Refuse(const Refusal& refusal, Server::RefusalHandler refused) {
+  mServer.Request([refusal](Session&) { throw refusal; }, std::move(refused));
+}
+
+bool MoneyAdsManager::IsPaid(Video video) const {
+  return video.kind != VideoKind::Plain || (settings.tof < 0 && settings.hbModel != SandboxSettings::kRealOnly);
 }
 
 void MoneyAdsManager::AdmitVideo(Video video) {
   if (settings.videoFails) throw Refusal("模拟视频加载失败");
   if (video.kind < VideoKind::Plain || video.kind > VideoKind::Hybrid) throw Refusal("没有这种视频");
-  // A video that could not be counted, nor pay, would be watched for nothing.
-  if (mServer.isSaveFailing()) throw Refusal(kUnsavedAccount);
   CheckVideo(mServer.Current(), video, settings.dailyVideoCap);
+  // A video that could not pay would be watched for nothing. The file is asked, since it may have filled or been
+  // taken away since it was last written.
+  if (IsPaid(video) && !mServer.CanSave()) throw Refusal(kUnsavedAccount);
   if (video.kind == VideoKind::Plain) return;
 
   const Count now = Time().utcMillis();
@@ -84,16 +99,28 @@ void MoneyAdsManager::AdmitVideo(Video video) {
 void MoneyAdsManager::FinishVideo(Session& session, Video video, const PaymentHandler& paid) {
   const int levelBefore = session.account.level();
   paid(session, PayVideo(session.account, video, session.chance));
-  Tell(session, kVideoListener, "onClose", fmt::format("{}", settings.videoSeconds));
+  TellVideoClosed(session);
   const int level = session.account.level();
   if (level > levelBefore) Tell(session, kUpgradeListener, "onUpgrade", level);
   if (settings.hbModel != SandboxSettings::kRealOnly) TellSignState(session);
 }
 
+void MoneyAdsManager::TellVideoClosed(Session& session) {
+  Tell(session, kVideoListener, "onClose", fmt::format("{}", settings.videoSeconds));
+}
+
 // It pays nothing and only reports that it has closed, so it makes no difference whether it was watched.
 void MoneyAdsManager::PlayFullScreenVideo() {
   // The game goes on beneath a video and may ask for this one meanwhile, which must not cost the player a reward.
-  if (settings.videoFails || screen->isPlayingVideo()) return;
+  if (screen->isPlayingVideo()) return;
+  try {
+    if (settings.videoFails) throw Refusal("模拟视频加载失败");
+    if (IsPaid({}) && !mServer.CanSave()) throw Refusal(kUnsavedAccount);
+  } catch (const Refusal& refusal) {
+    // Its close is all that it reports, so it fails as any video does.
+    return Refuse(refusal,
+                  [this](Session& session, Text message) { Tell(session, kVideoListener, "onError", message); });
+  }
   const auto closed = [this](bool) {
     mServer.Request([this](Session& session) { TellCoins(session, {}, Cause::FullScreenVideoClosed); });
   };

@@ -56,6 +56,12 @@ void Server::RetrySaving() {
   if (store.isFailing()) mWorker.Post([this] { store.Retry(account); });
 }
 
+bool Server::CanSave() {
+  bool canSave = false;
+  mWorker.RunNow([this, &canSave] { canSave = store.Rewrite(account); });
+  return canSave;
+}
+
 void Server::Keep(const JavaObject& listener) {
   const std::scoped_lock lock(mutex);
   listeners.insert_or_assign(listener.className(), listener);

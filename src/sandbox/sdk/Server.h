@@ -46,6 +46,9 @@ class Server {
   Account Current() const;
   /// While the account cannot be saved, has its thread try again. Main thread only.
   void RetrySaving();
+  /// Whether a change to the account could be saved now. The account is written again to find out, so this waits for
+  /// the thread, but not for the requests of this frame. Main thread only.
+  bool CanSave();
   /// Whether the account could not be saved last time. Nothing that would move money is then paid.
   bool isSaveFailing() const { return store.isFailing(); }
 

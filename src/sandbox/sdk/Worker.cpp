@@ -28,6 +28,15 @@ void Worker::Release() {
   changed.notify_all();
 }
 
+void Worker::RunNow(std::function<void()> job) {
+  std::unique_lock lock(mutex);
+  changed.wait(lock, [this] { return released == 0; });
+  jobs.insert(jobs.begin(), std::move(job));
+  released = 1;
+  changed.notify_all();
+  changed.wait(lock, [this] { return released == 0; });
+}
+
 void Worker::WaitUntilIdle() {
   std::unique_lock lock(mutex);
   changed.wait(lock, [this] { return released == 0; });

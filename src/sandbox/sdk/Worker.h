@@ -19,6 +19,8 @@ class Worker {
   void Post(std::function<void()> job);
   /// Lets the jobs posted so far run.
   void Release();
+  /// Runs `job` ahead of the jobs held back, once those let go have run, and waits for it.
+  void RunNow(std::function<void()> job);
   void WaitUntilIdle();
 
  private:

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "reward/events/RBEventManager.h"
+#include "reward/tips/UIRBTipsCtr.h"
 #include "sdk_bridge/ads/QORGetHBManager.h"
 #include "sdk_bridge/threading/Loom.h"
 
@@ -94,6 +95,9 @@ void QORGetHBManager::OnMoneyChanged(double current, double total, bool fromVide
 }
 
 void QORGetHBManager::OnVideoError(const std::string& message) {
+  // A full-screen video reports nothing else, so an error that answers no request is its failure.
+  const bool isAnswered = onNormalVideoCallback || onCoinVideoCallback;
+  if (!isAnswered && !message.empty()) UIRBTipsCtr::ShowMsg(message);
   Take(onNormalVideoCallback)(false, message);
   Take(onCoinVideoCallback)(false, nullptr, message);
 }

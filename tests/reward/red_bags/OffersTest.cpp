@@ -129,6 +129,13 @@ TEST_F(Offers, TheForecastChoosesItsAdAndHandsOnlyAPassedLevelOn) {
   EXPECT_EQ(sandbox::ReadLedger(), before);
 }
 
+TEST_F(Offers, TheForecastsFullScreenVideoThatFailsToLoadIsTold) {
+  Start(R"({"hbModel": -1, "videoFails": true})");
+  Show<UIFRBIntelligentForecast>(RBAdType::FullScreenVideo_Other);
+  Wait(1.2f);
+  EXPECT_THAT(TextsOnScreen(), Contains("模拟视频加载失败"));
+}
+
 TEST_F(Offers, TheForecastPaysAfterAVideoForAPropOrAWithdrawalToo) {
   for (const std::string_view earlier : {RBAdType::BuyProp, RBAdType::RedBagWithdraw, RBAdType::FRedBagWithdraw}) {
     SCOPED_TRACE(earlier);
