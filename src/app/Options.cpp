@@ -145,8 +145,11 @@ Json ParseSettings(std::string_view text, const std::string& source) {
   try {
     [[maybe_unused]] const Json again = Json::parse(text);  // only for the place of the mistake
   } catch (const Json::exception& error) {
-    const std::string_view message = error.what();
-    throw UsageError(source + ":" + std::string(message.substr(message.find(']') + 1)));
+    std::string_view message = error.what();
+    message.remove_prefix(message.find(']') + 1);
+    // What was read last may be a secret, such as the developer's passcode: the line and column say enough.
+    message = message.substr(0, message.find("; last read:"));
+    throw UsageError(source + ":" + std::string(message));
   }
   throw UsageError(source + ": the settings must be a JSON object");
 }

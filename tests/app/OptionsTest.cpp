@@ -138,7 +138,10 @@ TEST(CommandLine, AWrongSettingIsToldWithItsFileAndKeyBeforeTheProfileIsMade) {
     engine::Runtime runtime{options.config};
     Check(options.scene);
   };
-  const std::pair<std::string, std::string> cases[] = {
+  const struct {
+    std::string settings, told;
+    std::string_view secret = {};  // what the line must not tell
+  } cases[] = {
       {R"({"sandbox": {"videoSeconds": "long"}})", "sandbox.videoSeconds"},
       {R"({"sandbox": {"videoSeconds": -1}})", "sandbox.videoSeconds"},
       {R"({"sandbox": {"videoSeconds": 86400}})", "sandbox.videoSeconds"},
@@ -158,24 +161,28 @@ TEST(CommandLine, AWrongSettingIsToldWithItsFileAndKeyBeforeTheProfileIsMade) {
       {R"({"build": {"type": 1.5}})", "build.type"},
       {R"({"build": {"type": "Build99"}})", "build.type"},
       {R"({"sandbox": null})", "\"sandbox\" must be an object, not null"},
-      {R"({"build": {"developerPasscode": "fruit"}})", "build.developerPasscode\" must be 6 decimal digits"},
-      {R"({"build": {"developerPasscode": "12345"}})", "build.developerPasscode"},
-      {R"({"build": {"developerPasscode": "1234567"}})", "build.developerPasscode"},
-      {R"({"build": {"developerPasscode": "12345\u0660"}})", "build.developerPasscode"},
+      {R"({"build": {"developerPasscode": "fruit"}})", "build.developerPasscode\" must be 6 decimal digits", "fruit"},
+      {R"({"build": {"developerPasscode": "12345"}})", "build.developerPasscode", "12345"},
+      {R"({"build": {"developerPasscode": "1234567"}})", "build.developerPasscode", "1234567"},
+      {R"({"build": {"developerPasscode": "12345\u0660"}})", "build.developerPasscode", "12345"},
+      {"{\"build\": {\"developerPasscode\": \"024680\t\"}}", "parse error at line 1", "024680"},
       {R"({"sandbox": {"videoSeconds": 0, "frozenTime": 0, "dailyVideoCap": 0, "barriersPerLevel": 0}})", ""},
       {R"({"sandbox": {"frozenTime": 2.0}, "build": {"type": "Build27", "developerPasscode": "024680"}})", ""},
   };
-  for (const auto& [settings, key] : cases) {
+  for (const auto& [settings, told, secret] : cases) {
     SCOPED_TRACE(settings);
     std::ofstream(file) << settings;
     const Outcome outcome = RunDriver({"--settings", file.c_str(), "--profile", profile.c_str()}, check);
-    if (key.empty()) {
+    if (told.empty()) {
       EXPECT_EQ(outcome.status, 0);
       EXPECT_EQ(outcome.said, "");
     } else {
       EXPECT_EQ(outcome.status, 2);
-      EXPECT_THAT(outcome.said, AllOf(testing::StartsWith("zefaro-drive: " + file + ": "), HasSubstr(key)));
+      EXPECT_THAT(outcome.said, AllOf(testing::StartsWith("zefaro-drive: " + file + ": "), HasSubstr(told)));
       EXPECT_EQ(std::ranges::count(outcome.said, '\n'), 1);
+      if (!secret.empty()) {
+        EXPECT_THAT(outcome.said, Not(HasSubstr(secret)));
+      }
     }
   }
   EXPECT_FALSE(fs::exists(profile));

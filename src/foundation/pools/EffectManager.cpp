@@ -22,7 +22,8 @@ BhvParticlesCtrl* EffectManager::GetParticles(std::string_view name, bool usePoo
 
 SceneObject* EffectManager::GetObject(std::string_view name, int cacheMax) {
   SceneObject* effect = poolFactory.GetObjectFromPool(name, cacheMax);
-  if (effect) effect->setName(poolFactory.GetPool(name)->cloneObject->name());  // whatever its last user called it
+  // Whatever its last user called it, and whatever its template's own object is called, it goes back by this name.
+  if (effect) effect->setName(std::string(name));
   return effect;
 }
 

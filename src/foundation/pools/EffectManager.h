@@ -13,7 +13,7 @@ class EffectManager final : public engine::Behaviour {
   static engine::Ref<EffectManager> Instace();
 
   /// With `usePool` the effect comes back by itself when it has stopped. `cacheMax` is PoolFactory's. A copy is named
-  /// like its template, as it returns to the pool of its own name.
+  /// like its template's file, as it returns to the pool of its own name.
   BhvParticlesCtrl* GetParticles(std::string_view name, bool usePool = true, int cacheMax = 0);
   engine::SceneObject* GetObject(std::string_view name, int cacheMax = 0);
   /// These two leave the object where it is when there is no such template.

@@ -28,9 +28,13 @@ void RedBagOffer::OnCreate() {
   AdButton::Wire(*btnOpen, {this, &RedBagOffer::OnSealReleased});
 }
 
-void RedBagOffer::OnEnable() { RBEventManager::Addlistener(RBEvents::ADRB_PlayStart, this, &RedBagOffer::AdSucc); }
+void RedBagOffer::OnEnable() {
+  if (ClosesAsWatched()) RBEventManager::Addlistener(RBEvents::ADRB_PlayStart, this, &RedBagOffer::AdSucc);
+}
 
-void RedBagOffer::OnDisable() { RBEventManager::Removelistener(RBEvents::ADRB_PlayStart, this, &RedBagOffer::AdSucc); }
+void RedBagOffer::OnDisable() {
+  if (ClosesAsWatched()) RBEventManager::Removelistener(RBEvents::ADRB_PlayStart, this, &RedBagOffer::AdSucc);
+}
 
 void RedBagOffer::Offer(std::string_view sound, std::string_view caseType) {
   AudioManager::Instance().Play(sound);

@@ -4,7 +4,8 @@
 
 #include "reward/dialogs/RewardDialog.h"
 
-/// A sealed red bag whose seal asks for a video. It closes as watched when that starts; the gain window pays.
+/// A sealed red bag whose seal asks for a video. One that stays up while it asks closes as watched when the video
+/// starts; the gain window pays.
 class RedBagOffer : public RewardDialog {
  public:
   static void Describe(engine::Fields<RedBagOffer>& fields);
@@ -31,6 +32,8 @@ class RedBagOffer : public RewardDialog {
 
   void OnSealReleased();
   virtual void AskForVideo() = 0;
+  /// An offer that closes as it asks for its video has nothing left to close when the video starts.
+  virtual bool ClosesAsWatched() const { return true; }
 
   engine::Ref<engine::SceneObject> btnOpen;
   engine::Ref<engine::SceneObject> goPSClickCircleBtn;

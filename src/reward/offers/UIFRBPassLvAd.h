@@ -13,4 +13,5 @@ class UIFRBPassLvAd final : public RedBagOffer {
 
  private:
   void AskForVideo() override;
+  bool ClosesAsWatched() const override { return false; }
 };

@@ -16,7 +16,8 @@ class WithdrawRow : public engine::Behaviour {
   engine::Toggle& toggle() const;
   /// A gray row cannot be chosen. Any other shows its amount in white until its toggle next changes.
   void GrayState(bool isGray);
-  /// Colours the amount so that it reads on the row's ground, selected or not.
+  /// Colours the amount so that it reads on the row's ground, selected or not. The row's template calls it whenever
+  /// the toggle changes.
   void RefrshColor();
 
  protected:
@@ -25,8 +26,6 @@ class WithdrawRow : public engine::Behaviour {
   engine::Ref<engine::SceneObject> goRemainTimesRoot;
 
  private:
-  void OnStart() override { RefrshColor(); }
-
   engine::Color selectedColor;
   engine::Color idleColor;
   engine::Color grayColor;

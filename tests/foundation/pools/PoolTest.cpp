@@ -211,10 +211,16 @@ TEST_F(Pools, AnEffectHiddenWithItsParentWhileItShrinksStillComesBack) {
   EXPECT_EQ(puff.transform().localScale(), Vec3(1));
 }
 
-TEST_F(Pools, AnEffectIsNamedLikeItsTemplate) {
-  WriteResource("templates/sfx/spark.xml", R"(<object name="glow"/>)");
+TEST_F(Pools, AnEffectIsNamedLikeItsTemplatesFileAndComesBackToItsPool) {
+  WriteResource("templates/sfx/spark.xml",
+                R"(<object name="glow"><ParticleSystem bursts="3" duration="0.1" startLifetime="0.2"/></object>)");
   EffectManager& effects = Effects();
-  EXPECT_EQ(effects.GetObject("spark")->name(), "glow");
+  BhvParticlesCtrl& spark = *effects.GetParticles("spark");
+  EXPECT_EQ(spark.object().name(), "spark");
+  Wait(0.5f);
+  EXPECT_FALSE(spark.object().activeSelf()) << "a stopped effect stayed out";
+  EXPECT_EQ(effects.GetParticles("spark"), &spark);
+
   SceneObject& puff = *effects.GetObject("puff");
   puff.setName("mine");
   effects.PutObject(puff, "puff");

@@ -4,6 +4,7 @@
 #include "game/barriers/BarrierItemCtrl.h"
 #include "game/barriers/BarrierKinds.h"
 #include "game/windows/UIPassLvPopUp.h"
+#include "reward/economy/FRBDataManager.h"
 #include "reward/economy/FRBManager.h"
 #include "reward/gains/UIRBGainRedBag.h"
 #include "reward/hub/RBAdType.h"
@@ -149,8 +150,9 @@ TEST_F(Offers, TheForecastPaysAfterAVideoForAPropOrAWithdrawalToo) {
   }
 }
 
-TEST_F(Offers, TheLocalVideoOfferClosesAtOnceAndHandsTheLevelOn) {
+TEST_F(Offers, TheLocalVideoOfferClosesAtOnceAndHandsTheLevelOnOnce) {
   Start();
+  const int passWindows = FRBDataManager::I().rbGainNums();
   Show<UIFRBPassLvAd>();
   Press("UIFRBPassLvAd/btnOpen");
   Wait(kVideoTime);
@@ -158,6 +160,7 @@ TEST_F(Offers, TheLocalVideoOfferClosesAtOnceAndHandsTheLevelOn) {
   EXPECT_FALSE(IsOpen<UIFRBPassLvAd>());
   PressAndWait("UIRBGainRedBag/btnGain");
   EXPECT_TRUE(IsOpen<UIPassLvPopUp>());
+  EXPECT_EQ(FRBDataManager::I().rbGainNums(), passWindows + 1) << "the pass-level window came twice";
 }
 
 TEST_F(Offers, TheLocalPassRewardIsCreditedUnlessItIsTradedForAVideo) {

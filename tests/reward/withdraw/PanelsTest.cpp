@@ -28,8 +28,10 @@
 using namespace engine;
 using namespace DaxNative::Ads;
 using namespace RBSDKWrapper;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
@@ -62,6 +64,25 @@ class Withdrawing : public WithdrawTest {
   }
   UIWithdrawCashRootWithItems& ItemPanel() { return *Find("itemPanel").Get<UIWithdrawCashRootWithItems>(); }
   SceneObject& Row(std::string_view panel, int index) { return *Find(panel).Find("goContent")->Child(index); }
+  /// How a row of the item panel reads.
+  struct Look {
+    bool isOn, isChoosable;
+    Color colour;
+    bool operator==(const Look&) const = default;
+    friend void PrintTo(const Look& look, std::ostream* out) {
+      *out << fmt::format("[{}, {}, amount in ({:.2f}, {:.2f}, {:.2f})]", look.isOn ? "on" : "off",
+                          look.isChoosable ? "choosable" : "used up", look.colour.r, look.colour.g, look.colour.b);
+    }
+  };
+  std::vector<Look> ItemLooks() {
+    std::vector<Look> looks;
+    for (SceneObject* row : Find("itemPanel").Find("goContent")->children()) {
+      if (!row->activeSelf()) continue;
+      const Toggle& toggle = *row->Get<Toggle>();
+      looks.push_back({toggle.isOn(), toggle.interactable(), row->Find("txtValue")->Get<Text>()->color()});
+    }
+    return looks;
+  }
   static std::vector<std::string> TextsIn(const SceneObject& object) {
     std::vector<std::string> texts;
     for (const Text* text : object.GetAllInChildren<Text>()) texts.push_back(text->text());
@@ -117,6 +138,24 @@ TEST_F(Withdrawing, ARowListedAgainIsWhiteUnlessItsAmountIsUsedUp) {
   EXPECT_EQ(colourOf(0), (Color{kGray, kGray, kGray, 1}));
   EXPECT_EQ(colourOf(1), kWhite);
   EXPECT_EQ(colourOf(2), kWhite) << "a row that is not chosen";
+}
+
+TEST_F(Withdrawing, TheFirstListingColoursItsRowsAsEveryLaterOne) {
+  Earn(30);
+  Open<UIRBWithdrawCash>(false);
+  SendWithdrawal();
+  AwaitAnswer();
+  Relaunch();  // so that the rows are new to a list with a chosen, a choosable and a used-up amount
+
+  UIRBWithdrawCash& window = Open<UIRBWithdrawCash>(false);
+  const std::vector<Look> first = ItemLooks();
+  ASSERT_THAT(first, Contains(Field(&Look::isOn, true)));
+  ASSERT_THAT(first, Contains(Field(&Look::isChoosable, false)));
+  ASSERT_THAT(first, Contains(AllOf(Field(&Look::isOn, false), Field(&Look::isChoosable, true))));
+  window.Close();
+  Wait(kPopTime);
+  Open<UIRBWithdrawCash>(false);
+  EXPECT_EQ(ItemLooks(), first);
 }
 
 TEST_F(Withdrawing, RowsLeftFromALongerListAreNeitherShownNorWithdrawn) {
