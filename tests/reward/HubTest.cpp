@@ -224,15 +224,7 @@ TEST_F(RewardHub, AWithdrawAllHeldBackByAnUnansweredWithdrawalLeavesNoStepQueueW
   EXPECT_THAT(TakeCalls("txAll"), SizeIs(1));
 }
 
-class SlowWithdrawing : public RewardHub {
- protected:
-  void Register(TypeRegistry& types) override {
-    RewardHub::Register(types);
-    sdk = SlowWithdrawals::Install();
-  }
-
-  std::shared_ptr<SlowWithdrawals> sdk;
-};
+using SlowWithdrawing = AnsweringWithdrawalsSlowly<RewardHub>;
 
 TEST_F(SlowWithdrawing, ALateAnswerToAWithdrawalGivenUpOnLetsNoNewerOneThrough) {
   LogIn();

@@ -10,6 +10,7 @@
 #include "engine/java/Java.h"
 #include "engine/java/JavaBackEnd.h"
 #include "engine/java/JavaProxy.h"
+#include "engine/reflect/TypeRegistry.h"
 
 /// Stands between the game and the sandbox and keeps back the answers to withdrawals until they are let through.
 class SlowWithdrawals final : public engine::JavaTarget {
@@ -72,4 +73,16 @@ class SlowWithdrawals final : public engine::JavaTarget {
 
   std::shared_ptr<engine::JavaTarget> sandbox;
   std::vector<std::shared_ptr<Kept>> withdrawals;
+};
+
+/// A fixture of the reward layer whose SDK answers withdrawals only when the test lets it.
+template <class Fixture>
+class AnsweringWithdrawalsSlowly : public Fixture {
+ protected:
+  void Register(engine::TypeRegistry& types) override {
+    Fixture::Register(types);
+    sdk = SlowWithdrawals::Install();
+  }
+
+  std::shared_ptr<SlowWithdrawals> sdk;
 };

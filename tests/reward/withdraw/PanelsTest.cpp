@@ -200,16 +200,7 @@ TEST_F(Withdrawing, ASecondTapOrRewardWhileOneIsUnderWayWithdrawsNothingMore) {
   EXPECT_EQ(sandbox::ReadLedger().withdrawnCents, 30);
 }
 
-/// The SDK answers withdrawals only when the test lets it.
-class WithdrawingLate : public Withdrawing {
- protected:
-  void Register(TypeRegistry& types) override {
-    Withdrawing::Register(types);
-    sdk = SlowWithdrawals::Install();
-  }
-
-  std::shared_ptr<SlowWithdrawals> sdk;
-};
+using WithdrawingLate = AnsweringWithdrawalsSlowly<Withdrawing>;
 
 TEST_F(WithdrawingLate, ALateSuccessOfAWithdrawalGivenUpOnIsNotTakenForTheNewerOnesAnswer) {
   Earn(60);
