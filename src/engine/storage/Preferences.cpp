@@ -59,10 +59,11 @@ class Preferences::Store {
     }
     try {
       Database readOnly = Database::OpenReadOnly(file);
+      readOnlyCommit = readOnly.commitNumber();
       return ReadEntries(readOnly);
     } catch (const DatabaseError&) {
       // What could not be read must not be replaced by a game that started from nothing.
-      isUnread = Database::Exists(file);
+      isLeftAlone = Database::Exists(file);
       return {};
     }
   }
@@ -70,7 +71,7 @@ class Preferences::Store {
   bool Save(const Entries& entries) {
     // While saving fails, a try with nothing to write still tells whether it works again.
     if (changedKeys.empty() && !failing) return true;
-    if (isUnread) return false;
+    if (isLeftAlone) return false;
     try {
       Write(entries);
     } catch (const DatabaseError& error) {
@@ -78,6 +79,12 @@ class Preferences::Store {
       return false;
     }
     changedKeys.clear();
+    if (database->isSpareCopyBehind()) {
+      // Opened afresh at the next try, which gives the copy back the right to be written that the file has.
+      database.reset();
+      ReportFailure(DatabaseError("its spare copy cannot be written", false));
+      return true;
+    }
     framesUntilRetry = 0;
     if (std::exchange(failing, false)) LogNotice("Saving works again.");
     return true;
@@ -100,7 +107,20 @@ class Preferences::Store {
 
  private:
   Database& Connect() {
-    if (!database) database = Database::Open(file, kSchema);
+    if (isLeftAlone) throw DatabaseError("it is left alone", false);
+    if (database) return *database;
+    // After a start that could not write, what the game holds may come from an older copy than the file.
+    database =
+        readOnlyCommit ? Database::OpenUnlessAhead(file, kSchema, *readOnlyCommit) : Database::Open(file, kSchema);
+    if (!database) {
+      isLeftAlone = true;
+      LogNotice(
+          fmt::format("{} holds later saves than this game could read at its start. It is left alone, and the "
+                      "game goes on unsaved.",
+                      file.string()));
+      throw DatabaseError("it holds later saves than this game read", false);
+    }
+    readOnlyCommit.reset();
     return *database;
   }
 
@@ -127,9 +147,12 @@ class Preferences::Store {
   std::filesystem::path file;
   std::optional<Database> database;
   std::set<std::string> changedKeys;
+  /// The latest commit of what a start that could not write read.
+  std::optional<int> readOnlyCommit;
   int framesUntilRetry = 0;
   bool failing = false;
-  bool isUnread = false;
+  /// What could not be read, or only as an older copy, must never be written over.
+  bool isLeftAlone = false;
 };
 
 Preferences& Prefs() { return Single<ProfilePreferences>().preferences; }
