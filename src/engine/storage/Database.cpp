@@ -88,10 +88,10 @@ void MendSideFiles(const fs::path& file) {
   if (fs::exists(index, error) && !IsWritable(index)) fs::remove(index, error);
 }
 
-std::string ImmutableUri(const fs::path& file) {
+std::string UriOf(const fs::path& file, std::string_view query) {
   std::string uri = "file:";
   for (const unsigned char byte : file.string()) uri += fmt::format("%{:02X}", byte);
-  return uri + "?immutable=1";
+  return fmt::format("{}?{}", uri, query);
 }
 
 }  // namespace
@@ -205,10 +205,12 @@ Database Database::OpenReadOnly(const fs::path& file) {
   std::optional<Database> copy;
   if (const std::optional<std::string> pages = SpareCopy(file).Read()) copy = FromPages(*pages);
   try {
-    // Without a log, SQLite would want to make one unless it is told that the file cannot change.
+    // Without a log, SQLite would want to make one unless it is told that the file cannot change. An empty one, as a
+    // try to open it on a full disk leaves, holds nothing, and reading it would take room.
     std::error_code error;
-    const bool hasLog = fs::exists(file.string() + "-wal", error) && fs::exists(file.string() + "-shm", error);
-    Database database(hasLog ? fs::absolute(file).string() : ImmutableUri(file),
+    const bool hasLog =
+        fs::file_size(file.string() + "-wal", error) > 0 && !error && fs::exists(file.string() + "-shm", error);
+    Database database(UriOf(fs::absolute(file), hasLog ? "readonly_shm=1" : "immutable=1"),
                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     // A kill between a commit and its copy leaves the file ahead, and so does a copy that could not be written.
     if (!copy || (database.PagesFitTogether() && database.commitNumber() > copy->commitNumber())) return database;
@@ -217,13 +219,6 @@ Database Database::OpenReadOnly(const fs::path& file) {
     if (!copy) throw;
   }
   return std::move(*copy);
-}
-
-std::optional<Database> Database::OpenUnlessAhead(const fs::path& file, const std::string& schema, int seen) {
-  Database database = Open(file, schema);
-  // Opening commits once of itself, for the schema.
-  if (database.commitNumber() > seen + 1) return std::nullopt;
-  return database;
 }
 
 bool Database::Exists(const fs::path& file) {

@@ -69,10 +69,6 @@ class Database {
   /// Opens what was last committed to a file that cannot be written: the file or its spare copy, whichever is ahead,
   /// and the copy when the file cannot be read.
   static Database OpenReadOnly(const std::filesystem::path& file);
-  /// Opens `file` as `Open` does, unless it holds commits after `seen`, the latest that the caller has read of it: what
-  /// the caller holds would be written over them.
-  static std::optional<Database> OpenUnlessAhead(const std::filesystem::path& file, const std::string& schema,
-                                                 int seen);
   /// Whether there is a file, readable or not, that may hold something.
   static bool Exists(const std::filesystem::path& file);
   /// A database that ends with this object.
@@ -102,8 +98,6 @@ class Database {
 
   /// The row id that the latest INSERT gave.
   std::int64_t lastRowId() const;
-  /// The number of the latest commit, counted from 0.
-  int commitNumber();
   /// Whether the spare copy lacks the latest commit, as it could not be written. The next commit writes it again.
   bool isSpareCopyBehind() const;
 
@@ -117,6 +111,7 @@ class Database {
   /// Outside any transaction of its own, unlike `Execute`.
   void Command(const std::string& script);
   void CommitOutermost();
+  int commitNumber();
   bool PagesFitTogether();
   std::string Pages() const;
   static Database FromPages(std::string_view pages);

@@ -59,8 +59,8 @@ class Preferences::Store {
     }
     try {
       Database readOnly = Database::OpenReadOnly(file);
-      readOnlyCommit = readOnly.commitNumber();
-      return ReadEntries(readOnly);
+      readOnlyEntries = ReadEntries(readOnly);
+      return *readOnlyEntries;
     } catch (const DatabaseError&) {
       // What could not be read must not be replaced by a game that started from nothing.
       isLeftAlone = Database::Exists(file);
@@ -109,10 +109,9 @@ class Preferences::Store {
   Database& Connect() {
     if (isLeftAlone) throw DatabaseError("it is left alone", false);
     if (database) return *database;
-    // After a start that could not write, what the game holds may come from an older copy than the file.
-    database =
-        readOnlyCommit ? Database::OpenUnlessAhead(file, kSchema, *readOnlyCommit) : Database::Open(file, kSchema);
-    if (!database) {
+    Database opened = Database::Open(file, kSchema);
+    // What a start that could not write read may be an older copy, which must not be written over later saves.
+    if (readOnlyEntries && ReadEntries(opened) != *readOnlyEntries) {
       isLeftAlone = true;
       LogNotice(
           fmt::format("{} holds later saves than this game could read at its start. It is left alone, and the "
@@ -120,8 +119,8 @@ class Preferences::Store {
                       file.string()));
       throw DatabaseError("it holds later saves than this game read", false);
     }
-    readOnlyCommit.reset();
-    return *database;
+    readOnlyEntries.reset();
+    return database.emplace(std::move(opened));
   }
 
   void Write(const Entries& entries) {
@@ -147,8 +146,8 @@ class Preferences::Store {
   std::filesystem::path file;
   std::optional<Database> database;
   std::set<std::string> changedKeys;
-  /// The latest commit of what a start that could not write read.
-  std::optional<int> readOnlyCommit;
+  /// What a start that could not write read.
+  std::optional<Entries> readOnlyEntries;
   int framesUntilRetry = 0;
   bool failing = false;
   /// What could not be read, or only as an older copy, must never be written over.

@@ -71,7 +71,7 @@ Account AccountStore::Load() {
   try {
     Database readOnly = Database::OpenReadOnly(file);
     saved = ReadAccount(readOnly);
-    readOnlyCommit = readOnly.commitNumber();
+    isReadOnlyStart = true;
   } catch (const DatabaseError&) {
     isLeftAlone = Database::Exists(file);
   }
@@ -107,16 +107,17 @@ void AccountStore::Retry(const Account& account) {
 Database& AccountStore::Connect() {
   if (isLeftAlone) throw DatabaseError("it is left alone", false);
   if (database) return *database;
-  // After a start that could not write, the account may come from an older copy than the file.
-  database = readOnlyCommit ? Database::OpenUnlessAhead(file, kSchema, *readOnlyCommit) : Database::Open(file, kSchema);
-  if (!database) {
+  Database opened = Database::Open(file, kSchema);
+  // An account that a start which could not write read may be an older copy, which must not be written over later
+  // saves. Until the file is open, `saved` is what was read.
+  if (isReadOnlyStart && ReadAccount(opened) != saved) {
     isLeftAlone = true;
     LogNotice(fmt::format("{} holds later saves than the simulated account could read at the start. It is left alone.",
                           file.string()));
     throw DatabaseError("it holds later saves than were read", false);
   }
-  readOnlyCommit.reset();
-  return *database;
+  isReadOnlyStart = false;
+  return database.emplace(std::move(opened));
 }
 
 void AccountStore::Write(const Account& account) {

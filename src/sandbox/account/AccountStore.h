@@ -38,8 +38,8 @@ class AccountStore {
   std::optional<engine::Database> database;
   Account saved;
   std::atomic<bool> mIsFailing = false;
-  /// The latest commit of what a start that could not write read.
-  std::optional<int> readOnlyCommit;
+  /// The account was read by a start that could not write.
+  bool isReadOnlyStart = false;
   /// What could not be read, or only as an older copy, must never be written over.
   bool isLeftAlone = false;
 };
