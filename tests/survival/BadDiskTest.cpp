@@ -391,4 +391,108 @@ TEST_F(BadDisk, WhatCannotBeKeptAtTheEndIsNamedOnStandardError) {
   EXPECT_THAT(EndAndListen(), Not(HasSubstr("lost")));
 }
 
+/// The spare copies of both stores as they are now, to be put back later in place of newer ones.
+class KeptCopies {
+ public:
+  explicit KeptCopies(const fs::path& profile) {
+    for (const char* copy : kCopies) fs::copy(profile / copy, folder.path());
+  }
+
+  void PutBack(const fs::path& profile) const {
+    for (const char* copy : kCopies)
+      fs::copy(folder.path() / copy, profile / copy, fs::copy_options::overwrite_existing);
+  }
+
+ private:
+  static constexpr const char* kCopies[] = {"preferences.db.spare", "sandbox.db.spare"};
+  TempDir folder;
+};
+
+TEST_F(BadDisk, AStartThatCannotWriteShowsAllThatWasSavedThoughTheSpareCopiesAreBehind) {
+  const KeptCopies copies(config.profileDir);
+  Earn();
+  const Progress latest = Progress::Now();
+  // Killed between the commits and their copies.
+  const TempDir killed;
+  fs::copy(config.profileDir, killed.path());
+  copies.PutBack(killed.path());
+  for (const Trouble trouble : {Trouble::FullDisk, Trouble::ReadOnly}) {
+    SCOPED_TRACE(EnumName(trouble));
+    EndAndRestore(killed);
+    {
+      const DiskTrouble disk(trouble, config.profileDir);
+      Start();
+      EXPECT_TRUE(IsSaveTroubleShown());
+      EXPECT_EQ(Progress::Now(), latest);
+    }
+    Wait(1.1f);
+    EXPECT_FALSE(IsSaveTroubleShown());
+    bot.ReachBoard();
+    Earn();
+    const Progress saved = Progress::Now();
+    EXPECT_GT(saved.level, latest.level);
+    EXPECT_GT(saved.coins, latest.coins);
+    Start();
+    EXPECT_EQ(Progress::Now(), saved);
+  }
+}
+
+TEST_F(BadDisk, WhatWasReadFromAnOlderSpareCopyIsNeverSavedOverTheStore) {
+  const KeptCopies copies(config.profileDir);
+  Earn();
+  Earn();
+  const Progress latest = Progress::Now();
+  runtime.reset();
+  copies.PutBack(config.profileDir);
+  const TempDir ended;
+  fs::copy(config.profileDir, ended.path());
+  const FileModesApply asAUser;
+  for (const std::string store : {"preferences.db", "sandbox.db"}) {
+    SCOPED_TRACE(store);
+    EndAndRestore(ended);
+    {
+      // Its spare copy is all that can be read of it.
+      const Denial denial(config.profileDir, fs::perms::all, store);
+      Start();
+      EXPECT_FALSE(Progress::Now().Includes(latest));
+      bot.ReachBoard();
+    }
+    // The player gives the file back its rights during the game.
+    Wait(1.1f);
+    EXPECT_TRUE(IsSaveTroubleShown());
+    EXPECT_THAT(TakeNotices(), Contains(HasSubstr("holds later saves")));
+    Earn();
+    Start();
+    EXPECT_TRUE(Progress::Now().Includes(latest)) << Progress::Now();
+    EXPECT_FALSE(IsSaveTroubleShown());
+  }
+}
+
+TEST_F(BadDisk, AnAccountWhoseSpareCopyCannotBeWrittenKeepsItUpOnceTheFileCanBe) {
+  const FileModesApply asAUser;
+  Start();  // so that the account's thread, too, meets file modes
+  for (const bool isFromTheStart : {false, true}) {
+    SCOPED_TRACE(isFromTheStart ? "from the start" : "begun in play");
+    {
+      // The player takes the rights to write away from the file and its copy, and gives them back to the file alone.
+      const Denial denial(config.profileDir, fs::perms{0222}, "sandbox.db");
+      fs::permissions(config.profileDir / "sandbox.db.spare", fs::perms{0444});
+      if (isFromTheStart) Start();
+      bot.ReachBoard();
+      Earn();
+      EXPECT_TRUE(IsSaveTroubleShown()) << "the copy fell behind in silence";
+    }
+    Wait(1.1f);
+    EXPECT_FALSE(IsSaveTroubleShown());
+    Earn();
+    const Progress saved = Progress::Now();
+    runtime.reset();
+    {
+      const Denial denial(config.profileDir, fs::perms::all, "sandbox.db");
+      Start();
+      EXPECT_EQ(Progress::Now().coins, saved.coins) << "the copy is all that can be read";
+    }
+  }
+}
+
 }  // namespace

@@ -74,6 +74,10 @@ bool IsWritable(const fs::path& file) {
 void MendSideFiles(const fs::path& file) {
   if (!IsWritable(file)) return;
   std::error_code error;
+  // The spare copy is written in place at each commit; a player who gives the file back its rights knows nothing of it.
+  const fs::path spare = SpareCopy::FileOf(file);
+  if (fs::exists(spare, error) && !IsWritable(spare))
+    fs::permissions(spare, fs::status(file, error).permissions(), error);
   // The log holds commits, so it is kept, and with it what it holds.
   const fs::path log = file.string() + "-wal", index = file.string() + "-shm";
   if (fs::exists(log, error) && !IsWritable(log)) {
@@ -84,10 +88,10 @@ void MendSideFiles(const fs::path& file) {
   if (fs::exists(index, error) && !IsWritable(index)) fs::remove(index, error);
 }
 
-std::string ImmutableUri(const fs::path& file) {
+std::string UriOf(const fs::path& file, std::string_view query) {
   std::string uri = "file:";
   for (const unsigned char byte : file.string()) uri += fmt::format("%{:02X}", byte);
-  return uri + "?immutable=1";
+  return fmt::format("{}?{}", uri, query);
 }
 
 }  // namespace
@@ -156,6 +160,7 @@ struct Database::Connection {
   sqlite3* handle = nullptr;
   std::future<void> checkpoint;
   std::optional<SpareCopy> spare;
+  bool isSpareBehind = false;
 };
 
 Database::Database(const std::string& name, int flags) : connection(std::make_unique<Connection>()) {
@@ -197,12 +202,23 @@ Database Database::Open(const fs::path& file, const std::string& schema) {
 }
 
 Database Database::OpenReadOnly(const fs::path& file) {
-  // The copy comes first, since even reading a log takes room on the disk.
-  if (const std::optional<std::string> pages = SpareCopy(file).Read()) return FromPages(*pages);
-  // Without a log, SQLite would want to make one unless it is told that the file cannot change.
-  std::error_code error;
-  const bool hasLog = fs::exists(file.string() + "-wal", error) && fs::exists(file.string() + "-shm", error);
-  return {hasLog ? fs::absolute(file).string() : ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI};
+  std::optional<Database> copy;
+  if (const std::optional<std::string> pages = SpareCopy(file).Read()) copy = FromPages(*pages);
+  try {
+    // Without a log, SQLite would want to make one unless it is told that the file cannot change. An empty one, as a
+    // try to open it on a full disk leaves, holds nothing, and reading it would take room.
+    std::error_code error;
+    const bool hasLog =
+        fs::file_size(file.string() + "-wal", error) > 0 && !error && fs::exists(file.string() + "-shm", error);
+    Database database(UriOf(fs::absolute(file), hasLog ? "readonly_shm=1" : "immutable=1"),
+                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    // A kill between a commit and its copy leaves the file ahead, and so does a copy that could not be written.
+    if (!copy || (database.PagesFitTogether() && database.commitNumber() > copy->commitNumber())) return database;
+  } catch (const DatabaseError&) {
+    // Even reading a log may take room on the disk, which the copy does not.
+    if (!copy) throw;
+  }
+  return std::move(*copy);
 }
 
 bool Database::Exists(const fs::path& file) {
@@ -241,10 +257,14 @@ int Database::commitNumber() {
   return static_cast<int>(number.Int(0));
 }
 
+bool Database::PagesFitTogether() {
+  Statement check = Query("PRAGMA quick_check(1)");
+  return check.Step() && check.Text(0) == "ok";
+}
+
 void Database::CheckIntegrity(const std::optional<std::string>& sparePages) {
   try {
-    Statement check = Query("PRAGMA quick_check(1)");
-    if (!check.Step() || check.Text(0) != "ok") throw DatabaseError("its pages do not fit together", true);
+    if (!PagesFitTogether()) throw DatabaseError("its pages do not fit together", true);
   } catch (DatabaseError& error) {
     error.isDamage |= sqlite3_errcode(handle()) == SQLITE_ERROR;  // a header that names an unknown format
     throw;
@@ -256,7 +276,7 @@ void Database::CheckIntegrity(const std::optional<std::string>& sparePages) {
 
 void Database::CommitOutermost() {
   Command(fmt::format("PRAGMA user_version = {}; COMMIT", std::int64_t{commitNumber()} + 1));
-  if (connection->spare) connection->spare->Write(Pages());
+  if (connection->spare) connection->isSpareBehind = !connection->spare->Write(Pages());
 }
 
 int Database::Apply(Statement statement) {
@@ -280,6 +300,7 @@ void Database::Command(const std::string& script) {
 
 sqlite3* Database::handle() const { return connection->handle; }
 std::int64_t Database::lastRowId() const { return sqlite3_last_insert_rowid(handle()); }
+bool Database::isSpareCopyBehind() const { return connection->isSpareBehind; }
 
 Transaction::Transaction(Database& database)
     : database(database), isOutermost(sqlite3_get_autocommit(database.handle()) != 0) {

@@ -66,7 +66,8 @@ class Database {
   /// anything is made beside it. No other connection may have the file open, since a log or an index that an earlier
   /// one left read-only is mended.
   static Database Open(const std::filesystem::path& file, const std::string& schema);
-  /// Opens what was last committed to a file that cannot be written.
+  /// Opens what was last committed to a file that cannot be written: the file or its spare copy, whichever is ahead,
+  /// and the copy when the file cannot be read.
   static Database OpenReadOnly(const std::filesystem::path& file);
   /// Whether there is a file, readable or not, that may hold something.
   static bool Exists(const std::filesystem::path& file);
@@ -97,6 +98,8 @@ class Database {
 
   /// The row id that the latest INSERT gave.
   std::int64_t lastRowId() const;
+  /// Whether the spare copy lacks the latest commit, as it could not be written. The next commit writes it again.
+  bool isSpareCopyBehind() const;
 
  private:
   friend class Transaction;
@@ -109,6 +112,7 @@ class Database {
   void Command(const std::string& script);
   void CommitOutermost();
   int commitNumber();
+  bool PagesFitTogether();
   std::string Pages() const;
   static Database FromPages(std::string_view pages);
   /// Throws a DatabaseError that is damage, unless the file is sound and holds all that its spare copy does.

@@ -59,10 +59,11 @@ class Preferences::Store {
     }
     try {
       Database readOnly = Database::OpenReadOnly(file);
-      return ReadEntries(readOnly);
+      readOnlyEntries = ReadEntries(readOnly);
+      return *readOnlyEntries;
     } catch (const DatabaseError&) {
       // What could not be read must not be replaced by a game that started from nothing.
-      isUnread = Database::Exists(file);
+      isLeftAlone = Database::Exists(file);
       return {};
     }
   }
@@ -70,7 +71,7 @@ class Preferences::Store {
   bool Save(const Entries& entries) {
     // While saving fails, a try with nothing to write still tells whether it works again.
     if (changedKeys.empty() && !failing) return true;
-    if (isUnread) return false;
+    if (isLeftAlone) return false;
     try {
       Write(entries);
     } catch (const DatabaseError& error) {
@@ -78,6 +79,12 @@ class Preferences::Store {
       return false;
     }
     changedKeys.clear();
+    if (database->isSpareCopyBehind()) {
+      // Opened afresh at the next try, which gives the copy back the right to be written that the file has.
+      database.reset();
+      ReportFailure(DatabaseError("its spare copy cannot be written", false));
+      return true;
+    }
     framesUntilRetry = 0;
     if (std::exchange(failing, false)) LogNotice("Saving works again.");
     return true;
@@ -100,8 +107,20 @@ class Preferences::Store {
 
  private:
   Database& Connect() {
-    if (!database) database = Database::Open(file, kSchema);
-    return *database;
+    if (isLeftAlone) throw DatabaseError("it is left alone", false);
+    if (database) return *database;
+    Database opened = Database::Open(file, kSchema);
+    // What a start that could not write read may be an older copy, which must not be written over later saves.
+    if (readOnlyEntries && ReadEntries(opened) != *readOnlyEntries) {
+      isLeftAlone = true;
+      LogNotice(
+          fmt::format("{} holds later saves than this game could read at its start. It is left alone, and the "
+                      "game goes on unsaved.",
+                      file.string()));
+      throw DatabaseError("it holds later saves than this game read", false);
+    }
+    readOnlyEntries.reset();
+    return database.emplace(std::move(opened));
   }
 
   void Write(const Entries& entries) {
@@ -127,9 +146,12 @@ class Preferences::Store {
   std::filesystem::path file;
   std::optional<Database> database;
   std::set<std::string> changedKeys;
+  /// What a start that could not write read.
+  std::optional<Entries> readOnlyEntries;
   int framesUntilRetry = 0;
   bool failing = false;
-  bool isUnread = false;
+  /// What could not be read, or only as an older copy, must never be written over.
+  bool isLeftAlone = false;
 };
 
 Preferences& Prefs() { return Single<ProfilePreferences>().preferences; }

@@ -29,13 +29,14 @@ std::optional<std::string> SpareCopy::Read() const {
   return std::string(pages);
 }
 
-void SpareCopy::Write(std::string_view pages) const {
+bool SpareCopy::Write(std::string_view pages) const {
   // In place: that needs no free space, and replacing a file makes some file systems wait for the disk.
   std::ofstream stream{file, std::ios::binary | std::ios::in};
   if (!stream) stream.open(file, std::ios::binary);
   stream << ChecksumOf(pages) << pages << std::flush;
-  std::error_code ignored;
-  std::filesystem::resize_file(file, kChecksumDigits + pages.size(), ignored);
+  std::error_code error;
+  std::filesystem::resize_file(file, kChecksumDigits + pages.size(), error);
+  return stream.good() && !error;
 }
 
 }  // namespace engine

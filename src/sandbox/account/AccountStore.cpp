@@ -71,8 +71,9 @@ Account AccountStore::Load() {
   try {
     Database readOnly = Database::OpenReadOnly(file);
     saved = ReadAccount(readOnly);
+    isReadOnlyStart = true;
   } catch (const DatabaseError&) {
-    isUnread = Database::Exists(file);
+    isLeftAlone = Database::Exists(file);
   }
   return saved;
 }
@@ -81,8 +82,6 @@ void AccountStore::Save(const Account& account) {
   if (account == saved) return;
   try {
     Write(account);
-    saved = account;
-    mIsFailing = false;
   } catch (const DatabaseError& error) {
     ReportFailure(error);
     // Videos count towards the sign-in, and days signed towards its milestones, which pay.
@@ -94,9 +93,7 @@ void AccountStore::Save(const Account& account) {
 bool AccountStore::Rewrite(const Account& account) {
   try {
     Write(account);
-    saved = account;
-    mIsFailing = false;
-    return true;
+    return !mIsFailing;
   } catch (const DatabaseError& error) {
     ReportFailure(error);
     return false;
@@ -108,9 +105,19 @@ void AccountStore::Retry(const Account& account) {
 }
 
 Database& AccountStore::Connect() {
-  if (isUnread) throw DatabaseError("it could not be read, and is left alone", false);
-  if (!database) database = Database::Open(file, kSchema);
-  return *database;
+  if (isLeftAlone) throw DatabaseError("it is left alone", false);
+  if (database) return *database;
+  Database opened = Database::Open(file, kSchema);
+  // An account that a start which could not write read may be an older copy, which must not be written over later
+  // saves. Until the file is open, `saved` is what was read.
+  if (isReadOnlyStart && ReadAccount(opened) != saved) {
+    isLeftAlone = true;
+    LogNotice(fmt::format("{} holds later saves than the simulated account could read at the start. It is left alone.",
+                          file.string()));
+    throw DatabaseError("it holds later saves than were read", false);
+  }
+  isReadOnlyStart = false;
+  return database.emplace(std::move(opened));
 }
 
 void AccountStore::Write(const Account& account) {
@@ -125,6 +132,15 @@ void AccountStore::Write(const Account& account) {
                   localMillis);
   }
   transaction.Commit();
+  saved = account;
+  if (database->isSpareCopyBehind()) {
+    // Kept, but not yet safe from damage to the file. Opened afresh at the next try, which gives the copy back the
+    // right to be written that the file has.
+    database.reset();
+    ReportFailure(DatabaseError("its spare copy cannot be written", false));
+  } else {
+    mIsFailing = false;
+  }
 }
 
 void AccountStore::ReportFailure(const DatabaseError& error) {

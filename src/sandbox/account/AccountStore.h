@@ -21,7 +21,8 @@ class AccountStore {
   /// failure throws engine::DatabaseError when one of those differs from the one last saved. Any other change can wait
   /// for a later save.
   void Save(const Account& account);
-  /// Writes the account, changed or not, and tells whether that could be done: a change could be kept only then.
+  /// Writes the account, changed or not, and tells whether that could be done, its spare copy included: a change
+  /// could be kept only then.
   bool Rewrite(const Account& account);
   /// While the file cannot be written, tries again to write the account, changed or not.
   void Retry(const Account& account);
@@ -37,7 +38,10 @@ class AccountStore {
   std::optional<engine::Database> database;
   Account saved;
   std::atomic<bool> mIsFailing = false;
-  bool isUnread = false;
+  /// The account was read by a start that could not write.
+  bool isReadOnlyStart = false;
+  /// What could not be read, or only as an older copy, must never be written over.
+  bool isLeftAlone = false;
 };
 
 }  // namespace sandbox

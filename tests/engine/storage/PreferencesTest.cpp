@@ -1,10 +1,12 @@
 #include "engine/storage/Preferences.h"
 
+#include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <optional>
 
 #include "engine/storage/ProfileLock.h"
 #include "support/DiskTroubles.h"
@@ -24,6 +26,7 @@ std::string Content(const fs::path& file) { return (std::stringstream() << std::
 class PreferenceStore : public EngineTest {
  protected:
   fs::path file() const { return config.profileDir / "preferences.db"; }
+  fs::path spare() const { return file() += ".spare"; }
 
   void SaveLevelAndRestart(int level) {
     Prefs().SetInt("level", level);
@@ -35,6 +38,24 @@ class PreferenceStore : public EngineTest {
     const TempDir copy;
     fs::copy(config.profileDir, copy.path());
     return Preferences(copy.path()).entries();
+  }
+
+  /// What a game would find if the file were lost and its spare copy were all that is left.
+  Preferences::Entries InTheSpareCopy() const {
+    const TempDir copy;
+    fs::copy_file(spare(), copy.path() / spare().filename());
+    return Preferences(copy.path()).entries();
+  }
+
+  /// Saves `level`, then `later`, and gives the spare copy back what it held after the first: as a kill between a
+  /// commit and its copy leaves it, or a copy that could not be written.
+  void LeaveTheCopyBehind(int level, int later) {
+    Prefs().SetInt("level", level);
+    Step();
+    const std::string copy = Content(spare());
+    Prefs().SetInt("level", later);
+    Step();
+    std::ofstream(spare(), std::ios::binary) << copy;
   }
 };
 
@@ -201,6 +222,81 @@ TEST_F(PreferenceStore, AStoreThatCouldNotBeReadIsNotOverwrittenLater) {
   }
   SaveLevelAndRestart(0);
   EXPECT_EQ(Prefs().GetInt("level"), 9);
+}
+
+TEST_F(PreferenceStore, AStartThatCannotWriteShowsTheLatestSaveThoughTheSpareCopyIsBehind) {
+  const FileModesApply asAUser;
+  int level = 0;
+  for (const bool isKilled : {false, true}) {
+    for (const bool isFullDisk : {false, true}) {
+      SCOPED_TRACE(
+          fmt::format("{}, on a {}", isKilled ? "killed" : "ended", isFullDisk ? "full disk" : "read-only file"));
+      level += 2;
+      LeaveTheCopyBehind(level - 1, level);
+      const TempDir killed;
+      if (isKilled) fs::copy(config.profileDir, killed.path());
+      runtime.reset();
+      if (isKilled) {
+        fs::remove_all(config.profileDir);
+        fs::copy(killed.path(), config.profileDir);
+      }
+      {
+        std::optional<FullDisk> fullDisk;
+        std::optional<Denial> denial;
+        if (isFullDisk) fullDisk.emplace();
+        if (!isFullDisk) denial.emplace(config.profileDir, fs::perms{0222}, file().filename());
+        Restart();
+        EXPECT_TRUE(Prefs().isSaveFailing());
+        EXPECT_EQ(Prefs().GetInt("level"), level);
+        Prefs().SetInt("stars", level);
+        Wait(2);
+      }
+      Wait(1.1f);
+      EXPECT_FALSE(Prefs().isSaveFailing());
+      EXPECT_EQ(OnDisk(), (Preferences::Entries{{"level", level}, {"stars", level}}));
+    }
+  }
+}
+
+TEST_F(PreferenceStore, WhatWasReadFromAnOlderSpareCopyIsNeverWrittenOverTheFile) {
+  const FileModesApply asAUser;
+  LeaveTheCopyBehind(1, 3);
+  {
+    const Denial denial(config.profileDir, fs::perms::all, file().filename());
+    Restart();
+    EXPECT_EQ(Prefs().GetInt("level"), 1) << "the copy is all that can be read";
+    Prefs().SetInt("level", 2);
+    Wait(2);
+  }
+  // The player gives the file back its rights during the game.
+  Wait(1.1f);
+  EXPECT_TRUE(Prefs().isSaveFailing());
+  EXPECT_EQ(OnDisk(), (Preferences::Entries{{"level", 3}}));
+  EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("Cannot save"), HasSubstr("holds later saves")));
+  Restart();
+  EXPECT_EQ(Prefs().GetInt("level"), 3);
+  EXPECT_FALSE(Prefs().isSaveFailing());
+}
+
+TEST_F(PreferenceStore, ASpareCopyThatCannotBeWrittenIsToldUntilItIsWrittenOnceTheFileCanBe) {
+  SaveLevelAndRestart(0);
+  const FileModesApply asAUser;
+  for (const bool isFromTheStart : {false, true}) {
+    SCOPED_TRACE(isFromTheStart ? "from the start" : "begun in play");
+    const int level = isFromTheStart ? 2 : 1;
+    {
+      // The player takes the rights to write away from the file and its copy, and gives them back to the file alone.
+      const Denial denial(config.profileDir, fs::perms{0222}, file().filename());
+      fs::permissions(spare(), fs::perms{0444});
+      if (isFromTheStart) Restart();
+      Prefs().SetInt("level", level);
+      Wait(2);
+      EXPECT_TRUE(Prefs().isSaveFailing()) << "the copy fell behind in silence";
+    }
+    Wait(1.1f);
+    EXPECT_FALSE(Prefs().isSaveFailing());
+    EXPECT_EQ(InTheSpareCopy(), (Preferences::Entries{{"level", level}}));
+  }
 }
 
 }  // namespace
