@@ -115,8 +115,8 @@ TEST_F(BridgeOnJvm, EveryCallbackFromAJavaThreadReachesItsFieldInTheNextFrame) {
                                        "rank ranking",
                                        "noParam 8",
                                        "txState true items",
-                                       "txSuccess",
-                                       "txFail refused",
+                                       "txSuccess 0",
+                                       "txFail 0 refused",
                                        "txRecord records",
                                        "signed true",
                                        "redItems goals"}));

@@ -44,12 +44,16 @@ class SlowWithdrawals final : public engine::JavaTarget {
   /// Hands the game what the sandbox has answered to that withdrawal, counted from the first.
   void LetThrough(std::size_t withdrawal) {
     Kept& kept = *withdrawals.at(withdrawal);
-    std::vector<Answer> answers;
     {
       const std::scoped_lock lock(kept.mutex);
-      answers = std::exchange(kept.answers, {});
+      kept.letThrough = std::exchange(kept.answers, {});
     }
-    for (const auto& [method, arguments] : answers) kept.listener->Invoke(method, arguments);
+    Repeat(withdrawal);
+  }
+  /// Hands the game once more what was last let through for that withdrawal, as an SDK that answers twice would.
+  void Repeat(std::size_t withdrawal) {
+    const Kept& kept = *withdrawals.at(withdrawal);
+    for (const auto& [method, arguments] : kept.letThrough) kept.listener->Invoke(method, arguments);
   }
 
  private:
@@ -69,6 +73,8 @@ class SlowWithdrawals final : public engine::JavaTarget {
     std::shared_ptr<engine::JavaTarget> listener;
     std::mutex mutex;
     std::vector<Answer> answers;
+    /// Only the test's thread touches it.
+    std::vector<Answer> letThrough;
   };
 
   std::shared_ptr<engine::JavaTarget> sandbox;

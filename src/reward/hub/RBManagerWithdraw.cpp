@@ -140,6 +140,8 @@ bool RBManager::SettleWithdrawal(int withdrawal, bool success, const std::string
     coinsChangeData->totalAmount = Sdk().GetCoinsTotal();
   }
   RBEventManager::Dispatcher(RBEvents::WithDrawSucc);
+  // No window waits for this one any more, so nothing else tells the balances on screen what it took.
+  if (!isAwaited) RBEventManager::Dispatcher(RBEvents::RB_Refresh);
   return isAwaited;
 }
 

@@ -29,10 +29,12 @@ void UIWithdrawCashRootWithItems::OnCreate() {
 }
 
 void UIWithdrawCashRootWithItems::OnEnable() {
+  RealWithdrawPanel::OnEnable();
   RBEventManager::Addlistener(RBEvents::ADRBSucc, this, &UIWithdrawCashRootWithItems::RefreshBtnAd);
 }
 
 void UIWithdrawCashRootWithItems::OnDisable() {
+  RealWithdrawPanel::OnDisable();
   RBEventManager::Removelistener(RBEvents::ADRBSucc, this, &UIWithdrawCashRootWithItems::RefreshBtnAd);
 }
 

@@ -10,6 +10,7 @@
 #include "reward/controllers/RBCtrl.h"
 #include "reward/dialogs/AdButton.h"
 #include "reward/economy/Money.h"
+#include "reward/events/RBEventManager.h"
 #include "reward/hub/RBManager.h"
 #include "reward/hub/Sdk.h"
 #include "reward/tips/UIRBTipsCtr.h"
@@ -74,6 +75,14 @@ void WithdrawPanel::EarnByVideo(bool isForce, int dotType, std::string_view case
 void RealWithdrawPanel::OnCreate() {
   WithdrawPanel::OnCreate();
   RBCtrl::I()->trsRBRoot_WithdrawLayer = trsRedBag;
+}
+
+void RealWithdrawPanel::OnEnable() {
+  RBEventManager::Addlistener(RBEvents::RB_Refresh, this, &RealWithdrawPanel::RB_Refresh);
+}
+
+void RealWithdrawPanel::OnDisable() {
+  RBEventManager::Removelistener(RBEvents::RB_Refresh, this, &RealWithdrawPanel::RB_Refresh);
 }
 
 const DaxNative::Ads::WithDrawJsonMissionData* RealWithdrawPanel::GetSelectWithDrawData() const {

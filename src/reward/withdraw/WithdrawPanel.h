@@ -70,6 +70,10 @@ class RealWithdrawPanel : public WithdrawPanel {
 
  protected:
   void OnCreate() override;
+  /// While enabled, it reads the balance again whenever the HUD does.
+  void OnEnable() override;
+  void OnDisable() override;
+  void RB_Refresh() { RefreshBalance(); }
   /// The real balance, where a part of a cent counts as one so that it never shows as nothing.
   static int ShownCoins();
 };

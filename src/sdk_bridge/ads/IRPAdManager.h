@@ -44,7 +44,8 @@ using LoginCallback = engine::Callback<bool, const std::string&, const std::stri
 ///
 /// A callback is kept in one of three ways. On a list, it hears every matching event. In a slot, it replaces the one
 /// before and runs once. With a request, it waits in that request's slot for the answer, which comes in a later frame;
-/// a second request before then cuts the first caller off. Withdrawals alone wait in turn, each for its own answer.
+/// a second request before then cuts the first caller off. Withdrawals alone each wait for their own answer, which may
+/// come in any order.
 class IRPAdManager {
  public:
   virtual ~IRPAdManager() = default;
@@ -156,7 +157,8 @@ class IRPAdManager {
 
   // Withdrawals
 
-  /// Request: withdraws that many cents of an item type. It waits in turn with `TxAll`, as the SDK answers both.
+  /// Request: withdraws that many cents of an item type. Neither it nor `TxAll` cuts off another that waits: the SDK
+  /// answers each on a listener of its own.
   virtual void WxWithDraw(ResultCallback callback, int moneyFen, int type) = 0;
   /// Request: withdraws the whole balance.
   virtual void TxAll(ResultCallback callback) = 0;

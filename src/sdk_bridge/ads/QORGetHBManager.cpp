@@ -111,13 +111,15 @@ void QORGetHBManager::WxLogin(LoginCallback callback) {
 int QORGetHBManager::GetUserLevel() { return LoggedQuery("GetUserLevel", QorHB::GetUserLevel); }
 
 void QORGetHBManager::WxWithDraw(ResultCallback callback, int moneyFen, int type) {
-  QorHB::WxTx(moneyFen, type);
-  onWxWithDrawCallBack.push_back(std::move(callback));
+  const int request = ++withdrawalsSent;
+  QorHB::WxTx(moneyFen, type, request);
+  onWxWithDrawCallBack.emplace(request, std::move(callback));
 }
 
 void QORGetHBManager::TxAll(ResultCallback callback) {
-  QorHB::TxAll();
-  onWxWithDrawCallBack.push_back(std::move(callback));
+  const int request = ++withdrawalsSent;
+  QorHB::TxAll(request);
+  onWxWithDrawCallBack.emplace(request, std::move(callback));
 }
 
 void QORGetHBManager::GetWithDrawTaskState(engine::Callback<bool, const WithDrawMissionData&> callback) {

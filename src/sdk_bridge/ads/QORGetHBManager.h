@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <map>
 
 #include "foundation/singletons/SingletonBehaviour.h"
 #include "sdk_bridge/ads/ListeningRPAdManager.h"
@@ -154,9 +154,11 @@ class QORGetHBManager final : public DaxUtils::SingletonBehaviour<QORGetHBManage
   LoginCallback onWxLoginCallBack;
   engine::Callback<> onLoginExitCallBack;
   engine::Callback<const std::string&> onReloginCallBack;
-  /// Withdrawals of either kind that await their answers, the oldest first: the SDK answers them in turn, so a late
-  /// answer is still its own request's, and a request sent after it keeps its callback until its own answer.
-  std::deque<ResultCallback> onWxWithDrawCallBack;
+  /// Withdrawals of either kind that await their answers, by the number each was sent with. The SDK answers each on
+  /// its own listener, which brings that number back: so an answer, however late or out of turn, reaches only its own
+  /// request, and only once.
+  std::map<int, ResultCallback> onWxWithDrawCallBack;
+  int withdrawalsSent = 0;
   engine::Callback<bool, const WithDrawMissionData&> onWdTaskStateCallBack;
   engine::Callback<const TxRecordMissionData&> onTxRecordCallback;
 

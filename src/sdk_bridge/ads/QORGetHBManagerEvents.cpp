@@ -35,13 +35,11 @@ engine::Callback<Args...> Take(engine::Callback<Args...>& slot) {
   return std::exchange(slot, {});
 }
 
-/// Takes the callback of the oldest request that still awaits its answer.
+/// Takes the callback of that request, if it still awaits its answer.
 template <class... Args>
-engine::Callback<Args...> TakeOldest(std::deque<engine::Callback<Args...>>& waiting) {
-  if (waiting.empty()) return {};
-  engine::Callback<Args...> oldest = std::move(waiting.front());
-  waiting.pop_front();
-  return oldest;
+engine::Callback<Args...> Take(std::map<int, engine::Callback<Args...>>& waiting, int request) {
+  const auto node = waiting.extract(request);
+  return node ? std::move(node.mapped()) : engine::Callback<Args...>{};
 }
 
 template <class Record>
@@ -83,8 +81,9 @@ void QORGetHBManager::WechatInit() {
   Bind(sdk.LoginFailCallBack, {this, [this](Text message) { Take(onWxLoginCallBack)(false, message, "", 0, 0); }});
   Bind(sdk.LoginExitCallBack, {this, [this] { Take(onLoginExitCallBack)(); }});
   Bind(sdk.ReLoginCallBack, {this, [this](Text message) { Take(onReloginCallBack)(message); }});
-  Bind(sdk.WxTxSuccessCallback, {this, [this] { TakeOldest(onWxWithDrawCallBack)(true, ""); }});
-  Bind(sdk.WxTxFailCallback, {this, [this](Text message) { TakeOldest(onWxWithDrawCallBack)(false, message); }});
+  Bind(sdk.WxTxSuccessCallback, {this, [this](int request) { Take(onWxWithDrawCallBack, request)(true, ""); }});
+  Bind(sdk.WxTxFailCallback,
+       {this, [this](int request, Text message) { Take(onWxWithDrawCallBack, request)(false, message); }});
   Bind(sdk.TxTaskStateCallback, {this, &QORGetHBManager::OnTxTaskState});
   Bind(sdk.TxRecordCallback, {this, &QORGetHBManager::OnTxRecord});
 }

@@ -6,7 +6,8 @@
 namespace QOR {
 
 /// Everything that can be asked of the reward SDK, as one host platform provides it. Game code goes through `QorHB`,
-/// which lists the same operations by topic. Late answers come back through `QorHB::Callbacks()`.
+/// which lists the same operations by topic. Late answers come back through `QorHB::Callbacks()`; those to a withdrawal
+/// bring the number that it was sent with, since the SDK answers each on a listener of its own.
 class IQorRewardBridge {
  public:
   virtual ~IQorRewardBridge() = default;
@@ -33,7 +34,7 @@ class IQorRewardBridge {
   virtual void requestPermissions() = 0;
   virtual void GetTxTaskState() = 0;
   virtual void CompleteVideo() = 0;
-  virtual void Wxtx(int amount, int type) = 0;
+  virtual void Wxtx(int amount, int type, int request) = 0;
   virtual void Login() = 0;
   virtual void GetTxRecord() = 0;
   virtual void getTaskReward() = 0;
@@ -70,7 +71,7 @@ class IQorRewardBridge {
   virtual void gotoCashPage() = 0;
   virtual void showNewRed() = 0;
   virtual int getMinTxAmount() = 0;
-  virtual void txAll() = 0;
+  virtual void txAll(int request) = 0;
   virtual int getUserLevel() = 0;
   virtual std::int64_t getRedPacketNumber() = 0;
   virtual std::int64_t getRedPacketAmount() = 0;

@@ -18,6 +18,13 @@ class ListenerProxy : public engine::JavaProxy {
       queue->QueueOnMainThread([field, values...] { (QorHB::Callbacks().*field)(values...); });
     };
   }
+  /// The same for a listener made for one request, whose number goes before the SDK's values.
+  template <class... Args>
+  static std::function<void(Args...)> Relay(engine::Callback<int, Args...> QorCallbacks::*field, int request) {
+    return [queue = Loom::Queue(), field, request](Args... values) {
+      queue->QueueOnMainThread([field, request, values...] { (QorHB::Callbacks().*field)(request, values...); });
+    };
+  }
 };
 
 // Registered once, at start-up
@@ -97,11 +104,12 @@ struct TxTaskBridgeListenerProxy final : ListenerProxy {
   }
 };
 
+/// Made for one withdrawal, whose number it hands back with each answer; 0 stands for none.
 struct WxTxBridgeListenerProxy final : ListenerProxy {
-  WxTxBridgeListenerProxy() : ListenerProxy("com.rumo.IWxtxCallBack") {
-    Define("onSuccess", [relay = Relay(&QorCallbacks::WxTxSuccessCallback)](std::int64_t /*number*/,
-                                                                            std::int64_t /*amount*/) { relay(); });
-    Define("onFail", Relay(&QorCallbacks::WxTxFailCallback));
+  explicit WxTxBridgeListenerProxy(int request = 0) : ListenerProxy("com.rumo.IWxtxCallBack") {
+    Define("onSuccess", [relay = Relay(&QorCallbacks::WxTxSuccessCallback, request)](
+                            std::int64_t /*number*/, std::int64_t /*amount*/) { relay(); });
+    Define("onFail", Relay(&QorCallbacks::WxTxFailCallback, request));
   }
 };
 

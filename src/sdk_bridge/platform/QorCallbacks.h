@@ -24,18 +24,22 @@ using DoSignCallback = engine::Callback<bool>;
 using QuestionsCallback = engine::Callback<int, const std::string&>;
 /// (type)
 using OnNoParamCallback = engine::Callback<int>;
+/// (request), the number that the withdrawal was sent with
+using WithdrawnCallback = engine::Callback<int>;
+/// (request, msg)
+using WithdrawFailedCallback = engine::Callback<int, const std::string&>;
 
 /// One handler for each callback of the SDK, run on the main thread. An event whose field is empty is dropped.
 struct QorCallbacks {
   OnMoneyChanged MoneyChanged;
-  OneStrParamCallback WxTxFailCallback;
+  WithdrawFailedCallback WxTxFailCallback;
   OneStrParamCallback RankingCallback;
   OneStrParamCallback CoinsChanged;
   OneStrParamCallback TxRecordCallback;
   OneStrParamCallback RedPacketWithdrawalItemsCallback;
   OneStrParamCallback RedPacketChanged;
   OnNoParamsCallback NoMoneyCallback;
-  OnNoParamsCallback WxTxSuccessCallback;
+  WithdrawnCallback WxTxSuccessCallback;
   OnNoParamsCallback VideoSuccessCallback;
   OneStrParamCallback VideoErrorCallback;
   OnNoParamsCallback VideoStartCallback;

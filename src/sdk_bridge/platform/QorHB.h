@@ -61,8 +61,9 @@ class QorHB {
 
   // WeChat login and withdrawal
   static void WxLogin() { Bridge().Login(); }
-  static void WxTx(int amount, int type) { Bridge().Wxtx(amount, type); }
-  static void TxAll() { Bridge().txAll(); }
+  /// `request` comes back with the answer, to tell it from the answers to other withdrawals.
+  static void WxTx(int amount, int type, int request) { Bridge().Wxtx(amount, type, request); }
+  static void TxAll(int request) { Bridge().txAll(request); }
   static void TxRandom() { Bridge().txRandom(); }
   static void GetTxTaskState() { Bridge().GetTxTaskState(); }
   static void GetTxRecord() { Bridge().GetTxRecord(); }

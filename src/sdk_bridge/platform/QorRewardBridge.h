@@ -37,7 +37,7 @@ class QorRewardBridge : public IQorRewardBridge {
   void requestPermissions() override {}
   void GetTxTaskState() override {}
   void CompleteVideo() override {}
-  void Wxtx(int, int) override {}
+  void Wxtx(int, int, int) override {}
   void Login() override {}
   void GetTxRecord() override {}
   void getTaskReward() override {}
@@ -74,7 +74,7 @@ class QorRewardBridge : public IQorRewardBridge {
   void gotoCashPage() override {}
   void showNewRed() override {}
   int getMinTxAmount() override { return 0; }
-  void txAll() override {}
+  void txAll(int) override {}
   int getUserLevel() override { return 0; }
   std::int64_t getRedPacketNumber() override { return 0; }
   std::int64_t getRedPacketAmount() override { return 0; }

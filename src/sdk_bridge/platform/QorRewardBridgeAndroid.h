@@ -33,7 +33,9 @@ class QorRewardBridgeAndroid final : public QorRewardBridge {
   void requestPermissions() override { Sdk().Call("requestPermissions"); }
   void GetTxTaskState() override { Sdk().Call("getTaskState4Vexo", New<TxTaskBridgeListenerProxy>()); }
   void CompleteVideo() override { Sdk().Call("completeVideo"); }
-  void Wxtx(int amount, int type) override { Sdk().Call("wxtx", amount, type, New<WxTxBridgeListenerProxy>()); }
+  void Wxtx(int amount, int type, int request) override {
+    Sdk().Call("wxtx", amount, type, New<WxTxBridgeListenerProxy>(request));
+  }
   void Login() override { Sdk().Call("login"); }
   void GetTxRecord() override { Sdk().Call("getTxRecord4Vexo", New<TxRecordBridgeListenerProxy>()); }
   void getTaskReward() override { Sdk().Call("getTaskReward"); }
@@ -72,7 +74,7 @@ class QorRewardBridgeAndroid final : public QorRewardBridge {
   void gotoCashPage() override { Sdk().Call("gotoCashPage"); }
   void showNewRed() override { Sdk().Call("showNewRed"); }
   int getMinTxAmount() override { return Sdk().Call<int>("getMinTxAmount"); }
-  void txAll() override { Sdk().Call("txAll", New<WxTxBridgeListenerProxy>()); }
+  void txAll(int request) override { Sdk().Call("txAll", New<WxTxBridgeListenerProxy>(request)); }
   int getUserLevel() override { return Sdk().Call<int>("getUserLevel"); }
   std::int64_t getRedPacketNumber() override { return Sdk().Call<std::int64_t>("getRedPacketNumber"); }
   std::int64_t getRedPacketAmount() override { return Sdk().Call<std::int64_t>("getRedPacketAmount"); }
@@ -136,9 +138,9 @@ class QorRewardBridgeAndroid final : public QorRewardBridge {
   static engine::JavaObject Sdk();
   static engine::JavaObject Analytics();
 
-  template <class Listener>
-  static engine::JavaObject New() {
-    return engine::NewJavaProxy<Listener>();
+  template <class Listener, class... Args>
+  static engine::JavaObject New(Args... arguments) {
+    return engine::NewJavaProxy<Listener>(arguments...);
   }
 };
 

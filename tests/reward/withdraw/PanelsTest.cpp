@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
+#include <set>
+
 #include "WithdrawTest.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/Mixer.h"
 #include "engine/host/Platform.h"
 #include "engine/ui/Image.h"
@@ -230,6 +233,52 @@ TEST_F(WithdrawingLate, ALateSuccessOfAWithdrawalGivenUpOnIsNotTakenForTheNewerO
   SendWithdrawal();
   EXPECT_THAT(TakeCalls("wxtx"), SizeIs(1));
 }
+
+/// How the SDK answers a withdrawal given up on, the first, and the same amount sent again after it, which it refuses.
+struct LateAnswers {
+  std::string name;
+  /// The withdrawal whose answer comes at each step, counted from 0; one named again answers once more.
+  std::vector<std::size_t> answers;
+  friend void PrintTo(const LateAnswers& late, std::ostream* out) { *out << late.name; }
+};
+
+class AnsweredOutOfTurn : public AnsweringWithdrawalsSlowly<Withdrawing>,
+                          public testing::WithParamInterface<LateAnswers> {};
+
+TEST_P(AnsweredOutOfTurn, EachAnswerReachesOnlyItsOwnWithdrawal) {
+  Earn(60);
+  engine::LoadTemplate("reward/Balances")->Clone();
+  Open<UIRBWithdrawCash>(false);
+  SendWithdrawal();
+  Wait(30);
+  SendWithdrawal();
+
+  const int& succeeded = Count(RBEvents::WithDrawSucc);
+  std::set<std::size_t> answered;
+  for (const std::size_t withdrawal : GetParam().answers) {
+    answered.insert(withdrawal).second ? sdk->LetThrough(withdrawal) : sdk->Repeat(withdrawal);
+    AwaitAnswer();
+    EXPECT_FALSE(IsOpen<UIRBWithdrawCashSuccAlert>()) << "the refused withdrawal was told of a success";
+  }
+  EXPECT_EQ(TakeToast(), "该额度的提现次数已用完");
+  EXPECT_FALSE(Hub().isWithdrawing()) << "the refusal did not end the hold";
+  const bool isFirstHeard = answered.contains(0);
+  EXPECT_EQ(succeeded, isFirstHeard ? 1 : 0);
+  if (isFirstHeard) {
+    const std::int64_t coins = sandbox::ReadLedger().coins;
+    const std::string left = fmt::format("{}.{:02}元", coins / kCoinsPerYuan, coins / kCoinsPerCent % 100);
+    EXPECT_EQ(TextOf("itemPanel/rnBalance"), left) << "the window's balance";
+    EXPECT_EQ(TextOf("real/amount"), left) << "the HUD's balance";
+  }
+  TakeCalls("wxtx");
+  SendWithdrawal();
+  EXPECT_THAT(TakeCalls("wxtx"), SizeIs(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(GivenUpOn, AnsweredOutOfTurn,
+                         testing::Values(LateAnswers{"TheRefusalFirst", {1, 0}}, LateAnswers{"TheFirstNever", {1}},
+                                         LateAnswers{"TheFirstTwice", {0, 0, 1}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(Withdrawing, AWindowThatIsGoneBeforeItsAnswersDoesNoHarm) {
   Earn(80);
