@@ -12,7 +12,9 @@
 #include "game/save/DataManager.h"
 #include "reward/gains/UIRBGainRedBag.h"
 #include "reward/hub/RBAdType.h"
+#include "reward/economy/FRBDataManager.h"
 #include "reward/offers/UIFRBIntelligentForecast.h"
+#include "reward/offers/UIRBPassLvRedBag.h"
 #include "sdk_bridge/ads/RPAdManagerWrapper.h"
 #include "sdk_bridge/red_packet/RedpacketManager.h"
 #include "support/DiskTroubles.h"
@@ -21,6 +23,7 @@
 namespace {
 
 using namespace engine;
+using RBSDKWrapper::FRBDataManager;
 using testing::Contains;
 using testing::ContainsRegex;
 using testing::Each;
@@ -355,6 +358,40 @@ TEST_F(BadDisk, OnlyWhatTheAccountMustKeepIsRefusedBeforeItsVideoWheneverTheTrou
     UseSettings(settings);
     EndAndRestore(earlier);
     isFromTheStart ? EarnIn(trouble, play) : EarnThenMeet(trouble, play);
+  }
+}
+
+// However the game came to take no real red bag, the server pays for the video, and the account must keep that.
+TEST_F(BadDisk, AVideoThatTheServerWouldPayForIsRefusedBeforeItPlaysWhateverTurnedRealRedBagsOff) {
+  const TempDir earlier;
+  fs::copy(config.profileDir, earlier.path());
+  const auto openPassLevelRedBag = [this] {
+    UIManager::Instance()->OpenWindow<UIRBPassLvRedBag>()->Open(UIRBPassLvRedBag::E_RBPopUpType::PassLv, true);
+    Wait(0.5f);
+    Press("UIRBPassLvRedBag/btnOpen");
+    Step();
+    ExpectToBeToldBeforeAVideo();
+    Wait(kVideoTime);
+    EXPECT_TRUE(IsOpen<UIRBPassLvRedBag>()) << "the offer closed as if its video had been watched";
+  };
+  const auto testDataWithoutTof = [this, openPassLevelRedBag] {
+    FRBDataManager::I().setIsUseTestData(true);
+    FRBDataManager::I().setIsTofTrue(false);
+    openPassLevelRedBag();
+  };
+  const struct {
+    std::string_view settings;
+    std::function<void()> play;
+  } cases[] = {
+      {R"({"build": {"type": "Build06"}, "sandbox": {"tof": 0}})", openPassLevelRedBag},
+      {R"({"build": {"type": "Build11"}, "sandbox": {"tof": 0}})", openPassLevelRedBag},
+      {"{}", testDataWithoutTof},
+  };
+  for (const auto& [settings, play] : cases) {
+    SCOPED_TRACE(settings);
+    UseSettings(settings);
+    EndAndRestore(earlier);
+    EarnThenMeet(Trouble::FullDisk, play);
   }
 }
 
