@@ -128,11 +128,10 @@ void MoneyAdsManager::PlayFullScreenVideo() {
     return Refuse(refusal, failed);
   }
   const auto closed = [this, isPaid, failed](bool) {
-    const auto tellClosed = [this](Session& session) { TellCoins(session, {}, Cause::FullScreenVideoClosed); };
-    // The account may have become impossible to save while the video played. A close after which the game asks for
-    // nothing is told all the same.
-    const auto unsaved = [=](Session& session, Text message) { isPaid ? failed(session, message) : tellClosed(session); };
-    mServer.Request(tellClosed, unsaved);
+    // The close itself changes nothing in the account, so the file is asked again whether it could keep what the
+    // game asks for next, since it may have filled while the video played.
+    if (isPaid && !mServer.CanSave()) return Refuse(Refusal(kUnsavedAccount), failed);
+    mServer.Request([this](Session& session) { TellCoins(session, {}, Cause::FullScreenVideoClosed); });
   };
   screen->PlayVideo(settings.videoSeconds, {screen.get(), closed});
 }
