@@ -15,6 +15,7 @@
 #include "reward/economy/FRBDataManager.h"
 #include "reward/offers/UIFRBIntelligentForecast.h"
 #include "reward/offers/UIRBPassLvRedBag.h"
+#include "sandbox/Sandbox.h"
 #include "sdk_bridge/ads/RPAdManagerWrapper.h"
 #include "sdk_bridge/red_packet/RedpacketManager.h"
 #include "support/DiskTroubles.h"
@@ -392,6 +393,68 @@ TEST_F(BadDisk, AVideoThatTheServerWouldPayForIsRefusedBeforeItPlaysWhateverTurn
     UseSettings(settings);
     EndAndRestore(earlier);
     EarnThenMeet(Trouble::FullDisk, play);
+  }
+}
+
+TEST_F(BadDisk, TroubleThatBeginsWhileAForecastsFullScreenVideoPlaysIsToldAndCountsNothing) {
+  UseSettings(R"({"sandbox": {"hbModel": -1}})");
+  runtime.reset();
+  Start();
+  bot.ReachBoard();
+  Earn();
+  const sandbox::Ledger before = sandbox::ReadLedger();
+  UIManager::Instance()->OpenWindow<UIFRBIntelligentForecast>()->Open(RBSDKWrapper::RBAdType::FullScreenVideo_Other);
+  Wait(2);
+  ASSERT_TRUE(Seen("Sandbox/video"));
+  const DiskTrouble disk(Trouble::FullDisk, config.profileDir);
+  Wait(kVideoTime);
+  EXPECT_THAT(TextsOnScreen(), Contains("模拟账户保存失败，请稍后重试"));
+  EXPECT_EQ(sandbox::ReadLedger(), before);
+}
+
+// The red-packet module's money comes with a video or as a gift; either, refused, opens no packet and signs nobody in.
+TEST_F(BadDisk, ARedPacketThatTheAccountCannotKeepIsToldAndCountsNothing) {
+  using DaxNative::RedPacket::RedpacketManager;
+  const TempDir earlier;
+  fs::copy(config.profileDir, earlier.path());
+  const auto signIn = [this] {
+    RedpacketManager::Instance().ShowDailyBoard();
+    Wait(0.5f);
+    Press("UIDailyBoard/btnSign");
+    Step();
+    ExpectToBeToldBeforeAVideo();
+    Wait(kVideoTime);
+    EXPECT_FALSE(RedpacketManager::redpacketData().hasDailySigned);
+  };
+  const auto videoPacket = [this] {
+    RedpacketManager::Instance().ShowRedpacket(nullptr, "过关红包", false);
+    Wait(0.5f);
+    Press("UIGetRedpacket/btnGain");
+    Step();
+    ExpectToBeToldBeforeAVideo();
+    Wait(kVideoTime);
+    EXPECT_FALSE(Seen("UIGetMoney"));
+  };
+  const auto freePacket = [this] {
+    RedpacketManager::Instance().ShowRedpacket(nullptr, "过关红包", true);
+    Wait(0.5f);
+    Press("UIGetRedpacket/btnGain");
+    Wait(1);
+    ASSERT_TRUE(Seen("UIGetMoney"));
+    EXPECT_EQ(TextOf("UIGetMoney/gain"), "0.00<size=99>元</size>");
+    bot.LeaveWindowsUntil("the money window closes", [] { return !Seen("UIGetMoney"); });
+  };
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"the daily sign-in", signIn}, {"a packet for a video", videoPacket}, {"a free packet", freePacket}};
+  for (const auto& [name, play] : cases) {
+    SCOPED_TRACE(name);
+    EndAndRestore(earlier);
+    EarnThenMeet(Trouble::FullDisk, [&play] {
+      const int opened = RedpacketManager::redpacketData().todayOpenRedpacket;
+      play();
+      EXPECT_EQ(RedpacketManager::redpacketData().todayOpenRedpacket, opened) << "a packet of nothing counts as opened";
+      EXPECT_FALSE(RedpacketManager::redpacketData().hasGetFirstBigRedpacket);
+    });
   }
 }
 
