@@ -375,24 +375,25 @@ TEST_F(BadDisk, AVideoThatTheServerWouldPayForIsRefusedBeforeItPlaysWhateverTurn
     Wait(kVideoTime);
     EXPECT_TRUE(IsOpen<UIRBPassLvRedBag>()) << "the offer closed as if its video had been watched";
   };
-  const auto testDataWithoutTof = [this, openPassLevelRedBag] {
-    FRBDataManager::I().setIsUseTestData(true);
-    FRBDataManager::I().setIsTofTrue(false);
-    openPassLevelRedBag();
-  };
   const struct {
     std::string_view settings;
-    std::function<void()> play;
+    bool isTestDataWithoutTof;
   } cases[] = {
-      {R"({"build": {"type": "Build06"}, "sandbox": {"tof": 0}})", openPassLevelRedBag},
-      {R"({"build": {"type": "Build11"}, "sandbox": {"tof": 0}})", openPassLevelRedBag},
-      {"{}", testDataWithoutTof},
+      {R"({"build": {"type": "Build06"}, "sandbox": {"tof": 0}})", false},
+      {R"({"build": {"type": "Build11"}, "sandbox": {"tof": 0}})", false},
+      {"{}", true},
   };
-  for (const auto& [settings, play] : cases) {
-    SCOPED_TRACE(settings);
+  for (const auto& [settings, isTestDataWithoutTof] : cases) {
+    SCOPED_TRACE(isTestDataWithoutTof ? "the developer's test data without TOF" : settings);
     UseSettings(settings);
     EndAndRestore(earlier);
-    EarnThenMeet(Trouble::FullDisk, play);
+    if (isTestDataWithoutTof) {
+      Start();
+      FRBDataManager::I().setIsUseTestData(true);
+      FRBDataManager::I().setIsTofTrue(false);
+      FRBDataManager::I().CheckSave();
+    }
+    EarnThenMeet(Trouble::FullDisk, openPassLevelRedBag);
   }
 }
 
