@@ -166,9 +166,8 @@ TEST_F(RewardHub, OneFailureOfAVideoIsOneToast) {
          AskForRedBag();
        }},
       {"a red-bag video", [] { AskForRedBag(); }},
-      {"a full-screen video, which has no answer of its own", [] {
-         Hub().ShowFullScreenVideoAd(RBAdType::FullScreenVideo_Other);
-       }},
+      {"a full-screen video, which has no answer of its own",
+       [] { Hub().ShowFullScreenVideoAd(RBAdType::FullScreenVideo_Other); }},
   };
   for (const auto& [name, ask] : cases) {
     SCOPED_TRACE(name);

@@ -17,8 +17,7 @@ double Yuan(Count coins) { return static_cast<double>(coins) / kCoinsPerYuan; }
 
 }  // namespace
 
-MoneyAdsManager::MoneyAdsManager(SandboxSettings settings, SandboxScreen& screen,
-                                 std::function<bool()> isPaidByServer)
+MoneyAdsManager::MoneyAdsManager(SandboxSettings settings, SandboxScreen& screen, std::function<bool()> isPaidByServer)
     : JavaProxy(kClassName),
       settings(std::move(settings)),
       screen(screen),
