@@ -14,6 +14,7 @@
 #include "game/GameTypes.h"
 #include "game/config/URLConfig.h"
 #include "reward/RewardTypes.h"
+#include "reward/controllers/RewardController.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SandboxSettings.h"
 #include "sdk_bridge/SdkBridgeTypes.h"
@@ -56,7 +57,7 @@ void Install() {
   Prefs();         // takes the profile, or refuses a second game on it
   Single<Font>();  // says now, and not at the first label, when it is missing
   RegisterTypes(Single<TypeRegistry>());
-  sandbox::Install();
+  sandbox::Install(RBSDKWrapper::RewardController::IsVideoPaidByServer);
 }
 
 void Check(std::string_view scene) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "engine/core/JsonFwd.h"
@@ -14,9 +15,15 @@ namespace sandbox {
 
 void RegisterSandboxTypes(engine::TypeRegistry& types);
 
+/// Whether the game will ask the server for red packets after the plain or full-screen video that it is asking for
+/// now; main thread only. The sandbox stands in for the server, and refuses such a video before it plays when the
+/// account could not keep the red packets.
+using VideoPayout = std::function<bool()>;
+
 /// Puts the sandbox behind the Java interop and its label on screen: once, after the types are registered and before
 /// the first scene. It does nothing when the settings choose a virtual machine. Throws engine::Error for bad settings.
-void Install();
+/// Without `isPaidByServer`, only a red-bag video pays.
+void Install(VideoPayout isPaidByServer = {});
 
 /// The account as the sandbox has saved it.
 struct Ledger {

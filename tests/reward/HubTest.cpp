@@ -156,6 +156,29 @@ TEST_F(RewardHub, AFailedVideoPaysNothingAndSaysWhy) {
   EXPECT_EQ(paid, 0);
 }
 
+// The SDK may say the same thing twice, and one error of it answers both kinds of video that wait.
+TEST_F(RewardHub, OneFailureOfAVideoIsOneToast) {
+  LogIn();
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a plain and a red-bag video that both wait",
+       [] {
+         Hub().ShowVideo(RBAdType::BuyProp, false, false, DotRBType::Common_AD, true);
+         AskForRedBag();
+       }},
+      {"a red-bag video", [] { AskForRedBag(); }},
+      {"a full-screen video, which has no answer of its own",
+       [] { Hub().ShowFullScreenVideoAd(RBAdType::FullScreenVideo_Other); }},
+  };
+  for (const auto& [name, ask] : cases) {
+    SCOPED_TRACE(name);
+    ask();
+    Push("IVideoAdListener", "onError", {"坏"});
+    Push("IVideoAdListener", "onError", {"坏"});
+    EXPECT_THAT(Toasts(), ElementsAre("坏"));
+    WatchVideo();
+  }
+}
+
 TEST_F(RewardHub, AVideoThatPaysNothingIsNotPassedOverInSilence) {
   AskForRedBag();
   Push("ICoinsChangeListener", "onCoinsChange", {R"({"coinsReward": {"actionType": 1, "number": 0}})"});

@@ -10,9 +10,12 @@
 #include "game/App.h"
 #include "game/level/GameData.h"
 #include "game/save/DataManager.h"
+#include "reward/economy/FRBDataManager.h"
 #include "reward/gains/UIRBGainRedBag.h"
 #include "reward/hub/RBAdType.h"
 #include "reward/offers/UIFRBIntelligentForecast.h"
+#include "reward/offers/UIRBPassLvRedBag.h"
+#include "sandbox/Sandbox.h"
 #include "sdk_bridge/ads/RPAdManagerWrapper.h"
 #include "sdk_bridge/red_packet/RedpacketManager.h"
 #include "support/DiskTroubles.h"
@@ -21,6 +24,7 @@
 namespace {
 
 using namespace engine;
+using RBSDKWrapper::FRBDataManager;
 using testing::Contains;
 using testing::ContainsRegex;
 using testing::Each;
@@ -355,6 +359,103 @@ TEST_F(BadDisk, OnlyWhatTheAccountMustKeepIsRefusedBeforeItsVideoWheneverTheTrou
     UseSettings(settings);
     EndAndRestore(earlier);
     isFromTheStart ? EarnIn(trouble, play) : EarnThenMeet(trouble, play);
+  }
+}
+
+// However the game came to take no real red bag, the server pays for the video, and the account must keep that.
+TEST_F(BadDisk, AVideoThatTheServerWouldPayForIsRefusedBeforeItPlaysWhateverTurnedRealRedBagsOff) {
+  const TempDir earlier;
+  fs::copy(config.profileDir, earlier.path());
+  const auto openPassLevelRedBag = [this] {
+    UIManager::Instance()->OpenWindow<UIRBPassLvRedBag>()->Open(UIRBPassLvRedBag::E_RBPopUpType::PassLv, true);
+    Wait(0.5f);
+    Press("UIRBPassLvRedBag/btnOpen");
+    Step();
+    ExpectToBeToldBeforeAVideo();
+    Wait(kVideoTime);
+    EXPECT_TRUE(IsOpen<UIRBPassLvRedBag>()) << "the offer closed as if its video had been watched";
+  };
+  const struct {
+    std::string_view settings;
+    bool isTestDataWithoutTof;
+  } cases[] = {
+      {R"({"build": {"type": "Build06"}, "sandbox": {"tof": 0}})", false},
+      {R"({"build": {"type": "Build11"}, "sandbox": {"tof": 0}})", false},
+      {"{}", true},
+  };
+  for (const auto& [settings, isTestDataWithoutTof] : cases) {
+    SCOPED_TRACE(isTestDataWithoutTof ? "the developer's test data without TOF" : settings);
+    UseSettings(settings);
+    EndAndRestore(earlier);
+    if (isTestDataWithoutTof) {
+      Start();
+      FRBDataManager::I().setIsUseTestData(true);
+      FRBDataManager::I().setIsTofTrue(false);
+      FRBDataManager::I().CheckSave();
+    }
+    EarnThenMeet(Trouble::FullDisk, openPassLevelRedBag);
+  }
+}
+
+TEST_F(BadDisk, TroubleThatBeginsWhileAForecastsFullScreenVideoPlaysIsToldAndCountsNothing) {
+  UseSettings(R"({"sandbox": {"hbModel": -1}})");
+  runtime.reset();
+  Start();
+  bot.ReachBoard();
+  Earn();
+  const sandbox::Ledger before = sandbox::ReadLedger();
+  UIManager::Instance()->OpenWindow<UIFRBIntelligentForecast>()->Open(RBSDKWrapper::RBAdType::FullScreenVideo_Other);
+  Wait(2);
+  ASSERT_TRUE(Seen("Sandbox/video"));
+  const DiskTrouble disk(Trouble::FullDisk, config.profileDir);
+  Wait(kVideoTime);
+  EXPECT_THAT(TextsOnScreen(), Contains("模拟账户保存失败，请稍后重试"));
+  EXPECT_EQ(sandbox::ReadLedger(), before);
+}
+
+// The red-packet module's money comes with a video or as a gift; either, refused, opens no packet and signs nobody in.
+TEST_F(BadDisk, ARedPacketThatTheAccountCannotKeepIsToldAndCountsNothing) {
+  using DaxNative::RedPacket::RedpacketManager;
+  const TempDir earlier;
+  fs::copy(config.profileDir, earlier.path());
+  const auto signIn = [this] {
+    RedpacketManager::Instance().ShowDailyBoard();
+    Wait(0.5f);
+    Press("UIDailyBoard/btnSign");
+    Step();
+    ExpectToBeToldBeforeAVideo();
+    Wait(kVideoTime);
+    EXPECT_FALSE(RedpacketManager::redpacketData().hasDailySigned);
+  };
+  const auto videoPacket = [this] {
+    RedpacketManager::Instance().ShowRedpacket(nullptr, "过关红包", false);
+    Wait(0.5f);
+    Press("UIGetRedpacket/btnGain");
+    Step();
+    ExpectToBeToldBeforeAVideo();
+    Wait(kVideoTime);
+    EXPECT_FALSE(Seen("UIGetMoney"));
+  };
+  const auto freePacket = [this] {
+    RedpacketManager::Instance().ShowRedpacket(nullptr, "过关红包", true);
+    Wait(0.5f);
+    Press("UIGetRedpacket/btnGain");
+    Wait(1);
+    ASSERT_TRUE(Seen("UIGetMoney"));
+    EXPECT_EQ(TextOf("UIGetMoney/gain"), "0.00<size=99>元</size>");
+    bot.LeaveWindowsUntil("the money window closes", [] { return !Seen("UIGetMoney"); });
+  };
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"the daily sign-in", signIn}, {"a packet for a video", videoPacket}, {"a free packet", freePacket}};
+  for (const auto& [name, play] : cases) {
+    SCOPED_TRACE(name);
+    EndAndRestore(earlier);
+    EarnThenMeet(Trouble::FullDisk, [&play] {
+      const int opened = RedpacketManager::redpacketData().todayOpenRedpacket;
+      play();
+      EXPECT_EQ(RedpacketManager::redpacketData().todayOpenRedpacket, opened) << "a packet of nothing counts as opened";
+      EXPECT_FALSE(RedpacketManager::redpacketData().hasGetFirstBigRedpacket);
+    });
   }
 }
 

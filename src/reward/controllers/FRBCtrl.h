@@ -23,6 +23,7 @@ class FRBCtrl final : public RewardController {
   void OnEnable() override;
   void OnStart() override;
   void PayVideo() override;
+  bool IsPaidByServer() const override { return true; }
   /// Only closes the loading tip.
   void AdLoadingState(bool isLoading) override;
 };

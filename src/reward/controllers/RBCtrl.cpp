@@ -97,8 +97,10 @@ void RBCtrl::setRbConstOpenInterval(int steps) {
   RBEventManager::Dispatcher(RBEvents::RBConstOpenRBPg_Dirty);
 }
 
+bool RBCtrl::IsPaidByServer() const { return !RBManager::I().isOpen; }
+
 void RBCtrl::PayVideo() {
-  if (!RBManager::I().isOpen) return AskForServerReward();
+  if (IsPaidByServer()) return AskForServerReward();
   const auto& change = RBManager::I().coinsChangeData;
   if (!change || change->number > 0) return ShowGain(true);
   // A video that paid red packets alone has its window opened by the server's answer.

@@ -68,6 +68,7 @@ class RBCtrl final : public RewardController {
 
   void CountDownCardAd();
   void PayVideo() override;
+  bool IsPaidByServer() const override;
 
   float cardAdInterval = kCardAdCoolDown;
   int mRBConstrOpenInterval = 0;

@@ -1,6 +1,8 @@
 #include "reward/controllers/RewardController.h"
 
 #include "foundation/windows/UIManager.h"
+#include "reward/controllers/FRBCtrl.h"
+#include "reward/controllers/RBCtrl.h"
 #include "reward/economy/FRBManagerServer.h"
 #include "reward/events/RBEventManager.h"
 #include "reward/gains/UIRBGainRedBag.h"
@@ -33,6 +35,16 @@ void RewardController::SetListening(bool isOn) {
   RBEventManager::Setlistener(isOn, RBEvents::Relogin_Trigger, this, &RewardController::Relogin_Trigger);
   RBEventManager::Setlistener(isOn, RBEvents::LoginExit_Trigger, this, &RewardController::LoginExit_Trigger);
   RBEventManager::Setlistener(isOn, RBEvents::InstallAppCheck, this, &RewardController::InstallAppCheck);
+}
+
+bool RewardController::IsVideoPaidByServer() {
+  const RewardController* payer = nullptr;
+  if (const Ref<RBCtrl> real = RBCtrl::I(); real && real->isListening()) {
+    payer = real.get();
+  } else if (const Ref<FRBCtrl> other = FRBCtrl::I(); other && other->isListening()) {
+    payer = other.get();
+  }
+  return payer && payer->IsPaidByServer() && RBManager::I().IsRBAd() && FRBManagerServer::I().isOpen;
 }
 
 void RewardController::ADShow_RedBag() {

@@ -17,6 +17,11 @@ class RewardController : public engine::Behaviour {
   /// At most one controller listens: two would count each server payout twice.
   bool isListening() const { return mIsListening; }
 
+  /// Whether the plain or full-screen video now asked for ends with the server asked for red packets: one at a red-bag
+  /// ad point, while the server pays and the controller that listens takes no real red bag. The sandbox asks this
+  /// before such a video plays, to learn whether the account must be able to keep what it brings.
+  static bool IsVideoPaidByServer();
+
  protected:
   /// How a controller's coins fly.
   struct FlightStyle {
@@ -45,6 +50,8 @@ class RewardController : public engine::Behaviour {
  private:
   /// A video at a red-bag ad point has been watched.
   virtual void PayVideo() = 0;
+  /// Whether a video at a red-bag ad point is paid by the server, and not with real red bags.
+  virtual bool IsPaidByServer() const = 0;
 
   void ADShow_RedBag();
   void FRBServerReward_Gain() { ShowGain(false); }

@@ -248,6 +248,9 @@ class RBManager final : public engine::Object {
 
   /// False while the cool-down lasts, which the player is then told.
   bool CheckCoolDown() const;
+  /// Tells the player that the video failed. One error of the SDK answers a plain and a red-bag video alike, in the
+  /// same frame: it is one failure, and is told once.
+  void AnnounceFailure(const std::string& message, std::string_view fallback);
   void RequestRBVideo(int adType, bool isForce);
   int PickVideoKind(int wish) const;
   void AddVideoSuccessPlayCallbackOnce(bool isEscapeFrozenTime);
@@ -275,6 +278,9 @@ class RBManager final : public engine::Object {
   bool isFullScreenAd = false;
   /// When the cool-down began, in milliseconds since 1970 UTC.
   std::int64_t lastVideoTime;
+  /// The frame of the failure last told, and the SDK's message.
+  std::int64_t toldFailureFrame = -1;
+  std::string toldFailure;
   std::map<std::string, bool, std::less<>> mAdPlayStateRecord;
 
   std::optional<DaxNative::Ads::ApkInfoData> mApkInstallInfo;

@@ -32,13 +32,17 @@ void CountPaidVideo() {
   FRBManager::I().CheckFRBDecrease();
 }
 
-void AnnounceFailure(std::string_view message, std::string_view fallback) {
+}  // namespace
+
+void RBManager::AnnounceFailure(const std::string& message, std::string_view fallback) {
   RBEventManager::Dispatcher(RBEvents::AdLoadingState, false);
   RBEventManager::Dispatcher(RBEvents::AdRBFail);
-  UIRBTipsCtr::ShowMsg(message.empty() ? fallback : message);
+  const std::int64_t frame = Time().frame();
+  const bool isTold = frame == toldFailureFrame && message == toldFailure;
+  toldFailureFrame = frame;
+  toldFailure = message;
+  if (!isTold) UIRBTipsCtr::ShowMsg(message.empty() ? fallback : message);
 }
-
-}  // namespace
 
 bool RBManager::CheckCoolDown() const {
   const std::int64_t elapsed = (Time().utcMillis() - lastVideoTime) / kMillisPerSecond;

@@ -17,10 +17,11 @@ double Yuan(Count coins) { return static_cast<double>(coins) / kCoinsPerYuan; }
 
 }  // namespace
 
-MoneyAdsManager::MoneyAdsManager(SandboxSettings settings, SandboxScreen& screen)
+MoneyAdsManager::MoneyAdsManager(SandboxSettings settings, SandboxScreen& screen, std::function<bool()> isPaidByServer)
     : JavaProxy(kClassName),
       settings(std::move(settings)),
       screen(screen),
+      isPaidByServer(std::move(isPaidByServer)),
       mServer(Runtime::Current().config().profileDir, Random().Bits()) {
   DefineStartUp();
   DefineFixedAnswers();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/core/Ref.h"
@@ -18,7 +19,8 @@ class MoneyAdsManager final : public engine::JavaProxy {
  public:
   static constexpr const char* kClassName = "com.rumo.MoneyAdsManager";
 
-  MoneyAdsManager(SandboxSettings settings, SandboxScreen& screen);
+  /// `isPaidByServer` says whether the game asks for red packets after the plain or full-screen video it asks for now.
+  MoneyAdsManager(SandboxSettings settings, SandboxScreen& screen, std::function<bool()> isPaidByServer);
 
   Server& server() { return mServer; }
 
@@ -77,16 +79,17 @@ class MoneyAdsManager final : public engine::JavaProxy {
   void PlayVideo(Video video, PaymentHandler paid, Server::RefusalHandler failed);
   /// Has `refused` answer in the next frame, as any request that is refused does.
   void Refuse(const Refusal& refusal, Server::RefusalHandler refused);
-  /// Whether the account must keep what the video brings. A red-bag video pays; without real red bags the game asks
-  /// the server for red packets after a plain or a full-screen video. The game rewards any other video itself.
+  /// Whether the account must keep what the video brings. A red-bag video pays, and so does a plain or a full-screen
+  /// one after which the game asks the server for red packets. The game rewards any other video itself. Main thread.
   bool IsPaid(Video video) const;
-  void AdmitVideo(Video video);
+  void AdmitVideo(Video video, bool isPaid);
   void FinishVideo(Session& session, Video video, const PaymentHandler& paid);
   void TellVideoClosed(Session& session);
   void PlayFullScreenVideo();
 
   const SandboxSettings settings;
   const engine::Ref<SandboxScreen> screen;
+  const std::function<bool()> isPaidByServer;
   std::optional<Count> lastRedBagVideoMillis;
   Server mServer;  // last: its thread uses the rest
 };

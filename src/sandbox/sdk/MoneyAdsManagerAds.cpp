@@ -31,7 +31,11 @@ void MoneyAdsManager::DefineVideos() {
   Define("getReward", [this](int, int, Text) {
     PlayVideo(
         {VideoKind::Coins}, [this](Session& session, Payment payment) { TellMoney(session, payment, true); },
-        [this](Session& session, Text) { Tell(session, kMoneyListener, "onNoMoneyClose"); });
+        [this](Session& session, Text message) {
+          // Its own answer carries no reason, which the video's error tells.
+          Tell(session, kMoneyListener, "onNoMoneyClose");
+          Tell(session, kVideoListener, "onError", message);
+        });
   });
   Define("closeEvent", [this] { PlayFullScreenVideo(); });
   Define("completeVideo", [] {});
@@ -49,20 +53,21 @@ void MoneyAdsManager::PlayRewardedVideo(int rewardType, int entranceType) {
 }
 
 void MoneyAdsManager::PlayVideo(Video video, PaymentHandler paid, Server::RefusalHandler failed) {
+  const bool isPaid = IsPaid(video);
   try {
-    AdmitVideo(video);
+    AdmitVideo(video, isPaid);
   } catch (const Refusal& refusal) {
     return Refuse(refusal, failed);
   }
   mServer.Request([this](Session& session) { Tell(session, kVideoListener, "onStart"); });
-  const auto ended = [this, video, paid, failed](bool isWatched) {
+  const auto ended = [this, video, isPaid, paid, failed](bool isWatched) {
     const auto finish = [=, this](Session& session) {
       if (!isWatched) throw Refusal("视频未看完，没有获得奖励");
       FinishVideo(session, video, paid);
     };
     // The game rewards such a video itself, and the reward is not lost for want of a place to count the video.
     const auto uncounted = [=, this](Session& session, Text message) {
-      if (message != kUnsavedAccount || IsPaid(video)) return failed(session, message);
+      if (message != kUnsavedAccount || isPaid) return failed(session, message);
       paid(session, {});
       TellVideoClosed(session);
     };
@@ -76,16 +81,16 @@ void MoneyAdsManager::Refuse(const Refusal& refusal, Server::RefusalHandler refu
 }
 
 bool MoneyAdsManager::IsPaid(Video video) const {
-  return video.kind != VideoKind::Plain || (settings.tof < 0 && settings.hbModel != SandboxSettings::kRealOnly);
+  return video.kind != VideoKind::Plain || (isPaidByServer && isPaidByServer());
 }
 
-void MoneyAdsManager::AdmitVideo(Video video) {
+void MoneyAdsManager::AdmitVideo(Video video, bool isPaid) {
   if (settings.videoFails) throw Refusal("模拟视频加载失败");
   if (video.kind < VideoKind::Plain || video.kind > VideoKind::Hybrid) throw Refusal("没有这种视频");
   CheckVideo(mServer.Current(), video, settings.dailyVideoCap);
   // A video that could not pay would be watched for nothing. The file is asked, since it may have filled or been
   // taken away since it was last written.
-  if (IsPaid(video) && !mServer.CanSave()) throw Refusal(kUnsavedAccount);
+  if (isPaid && !mServer.CanSave()) throw Refusal(kUnsavedAccount);
   if (video.kind == VideoKind::Plain) return;
 
   const Count now = Time().utcMillis();
@@ -109,19 +114,23 @@ void MoneyAdsManager::TellVideoClosed(Session& session) {
   Tell(session, kVideoListener, "onClose", fmt::format("{}", settings.videoSeconds));
 }
 
-// It pays nothing and only reports that it has closed, so it makes no difference whether it was watched.
+// It pays nothing itself and only reports that it has closed, so it makes no difference whether it was watched.
 void MoneyAdsManager::PlayFullScreenVideo() {
   // The game goes on beneath a video and may ask for this one meanwhile, which must not cost the player a reward.
   if (screen->isPlayingVideo()) return;
+  const auto failed = [this](Session& session, Text message) { Tell(session, kVideoListener, "onError", message); };
+  const bool isPaid = IsPaid({});
   try {
     if (settings.videoFails) throw Refusal("模拟视频加载失败");
-    if (IsPaid({}) && !mServer.CanSave()) throw Refusal(kUnsavedAccount);
+    if (isPaid && !mServer.CanSave()) throw Refusal(kUnsavedAccount);
   } catch (const Refusal& refusal) {
     // Its close is all that it reports, so it fails as any video does.
-    return Refuse(refusal,
-                  [this](Session& session, Text message) { Tell(session, kVideoListener, "onError", message); });
+    return Refuse(refusal, failed);
   }
-  const auto closed = [this](bool) {
+  const auto closed = [this, isPaid, failed](bool) {
+    // The close itself changes nothing in the account, so the file is asked again whether it could keep what the
+    // game asks for next, since it may have filled while the video played.
+    if (isPaid && !mServer.CanSave()) return Refuse(Refusal(kUnsavedAccount), failed);
     mServer.Request([this](Session& session) { TellCoins(session, {}, Cause::FullScreenVideoClosed); });
   };
   screen->PlayVideo(settings.videoSeconds, {screen.get(), closed});

@@ -56,17 +56,25 @@ bool QORGetHBManager::CheckAntiAddiction(int& hasPlayTimeHour) {
 }
 
 void QORGetHBManager::ShowVideoAd(ResultCallback callback) {
+  toldVideoError.reset();
   onNormalVideoCallback = std::move(callback);
   QorHB::PlayVideoAd(kPlainVideo);
 }
 
 void QORGetHBManager::ShowCoinVideoAd(int adType, CoinVideoCallback callback) {
+  toldVideoError.reset();
   onCoinVideoCallback = std::move(callback);
   Log(fmt::format("是否到达最大视频次数{}", TrueOrFalse(IsBeyondMax())));
   QorHB::PlayVideoAd(adType, VideoEntrance());
 }
 
+void QORGetHBManager::ShowFullScreenVideoAd() {
+  toldVideoError.reset();
+  QorHB::ShowFullScreenVideoAd();
+}
+
 void QORGetHBManager::ShowMoneyVideoAd(MoneyCallback callback) {
+  toldVideoError.reset();
   // Whichever of the two answers comes first takes the other's turn away.
   onMoneyVideoCallback = {this, [this, callback](double current, double total) {
                             onMoneyVideoPlayFail = nullptr;

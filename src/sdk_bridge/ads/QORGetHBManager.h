@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <string>
 
 #include "foundation/singletons/SingletonBehaviour.h"
 #include "sdk_bridge/ads/ListeningRPAdManager.h"
@@ -48,7 +50,7 @@ class QORGetHBManager final : public DaxUtils::SingletonBehaviour<QORGetHBManage
   void ShowVideoAd(ResultCallback callback) override;
   void ShowCoinVideoAd(int adType, CoinVideoCallback callback) override;
   void ShowMoneyVideoAd(MoneyCallback callback) override;
-  void ShowFullScreenVideoAd() override { QOR::QorHB::ShowFullScreenVideoAd(); }
+  void ShowFullScreenVideoAd() override;
   void AddVideoSuccessPlayCallbackOnce(engine::Callback<> callback) override;
   int GetFrozenTime() override { return QOR::QorHB::GetFrozenTime(); }
   bool IsBeyondMax() override { return QOR::QorHB::IsBeyondMax(); }
@@ -149,6 +151,8 @@ class QORGetHBManager final : public DaxUtils::SingletonBehaviour<QORGetHBManage
   CoinVideoCallback onCoinVideoCallback;
   ResultCallback onNormalVideoCallback;
   engine::Callback<> onVideoStartCallback;
+  /// The last video error since a video was last asked for. The same error again is the same failure, told once.
+  std::optional<std::string> toldVideoError;
   CoinsChangedDelegate onTaskRewardCallback;
   CoinsCallback onReceiveAllYesterdayCallback;
   LoginCallback onWxLoginCallBack;

@@ -94,9 +94,11 @@ void QORGetHBManager::OnMoneyChanged(double current, double total, bool fromVide
 }
 
 void QORGetHBManager::OnVideoError(const std::string& message) {
+  const bool isRepeated = toldVideoError == message;
+  toldVideoError = message;
   // A full-screen video reports nothing else, so an error that answers no request is its failure.
   const bool isAnswered = onNormalVideoCallback || onCoinVideoCallback;
-  if (!isAnswered && !message.empty()) UIRBTipsCtr::ShowMsg(message);
+  if (!isAnswered && !isRepeated && !message.empty()) UIRBTipsCtr::ShowMsg(message);
   Take(onNormalVideoCallback)(false, message);
   Take(onCoinVideoCallback)(false, nullptr, message);
 }

@@ -56,8 +56,9 @@ class RedpacketManager final : public DaxUtils::Singleton<RedpacketManager> {
   /// A video, then the money window. `onGetMoneyClose` hears true when that closes, or false when the video fails.
   void ShowMoneyVideo(engine::Callback<bool> onGetMoneyClose, engine::Callback<> onShowVideoSucceed = {},
                       bool fromRedpacket = false);
-  /// Money without a video.
-  void ShowMoneyGet(engine::Callback<> onWindowClose, engine::Callback<> onOpenGetMoney, bool showCardAd);
+  /// Money without a video. `onWindowClose` hears, when the money window closes, whether the gift was more than
+  /// nothing: a gift that the account could not keep comes as one of nothing.
+  void ShowMoneyGet(engine::Callback<bool> onWindowClose, engine::Callback<> onOpenGetMoney, bool showCardAd);
   /// Offers a red packet. The callback hears whether one was opened.
   void ShowRedpacket(engine::Callback<bool> callback, const std::string& redpacketName, bool isFree);
   void ShowDailyBoard();

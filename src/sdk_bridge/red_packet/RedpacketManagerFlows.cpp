@@ -44,10 +44,12 @@ void RedpacketManager::ShowMoneyVideo(Callback<bool> onGetMoneyClose, Callback<>
   RPAdManagerWrapper::Instance().ShowMoneyVideoAd({this, answered});
 }
 
-void RedpacketManager::ShowMoneyGet(Callback<> onWindowClose, Callback<> onOpenGetMoney, bool showCardAd) {
-  const auto answered = [=](bool, const MoneyChangeData* change) {
+void RedpacketManager::ShowMoneyGet(Callback<bool> onWindowClose, Callback<> onOpenGetMoney, bool showCardAd) {
+  const auto answered = [=, this](bool, const MoneyChangeData* change) {
     onOpenGetMoney();
-    if (change) ShowMoney(*change, onWindowClose, showCardAd);
+    if (!change) return;
+    const bool isGift = change->money > 0;
+    ShowMoney(*change, {this, [onWindowClose, isGift] { onWindowClose(isGift); }}, showCardAd);
   };
   RPAdManagerWrapper::Instance().GetRedpacket({this, answered});
 }

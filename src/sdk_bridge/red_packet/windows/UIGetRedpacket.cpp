@@ -55,7 +55,7 @@ void UIGetRedpacket::OnClickOpenHB() {
   if (!AcceptPress()) return;
   const Callback<> hide{this, &UIGetRedpacket::HideWindow};
   if (isFreeOpen) {
-    RedpacketManager::Instance().ShowMoneyGet({this, &UIGetRedpacket::OnCollected}, hide, false);
+    RedpacketManager::Instance().ShowMoneyGet({this, &UIGetRedpacket::OnGiftClose}, hide, false);
   } else {
     RedpacketManager::Instance().ShowMoneyVideo({this, &UIGetRedpacket::OnVideoMoneyClose}, hide);
   }
@@ -64,6 +64,11 @@ void UIGetRedpacket::OnClickOpenHB() {
 void UIGetRedpacket::OnVideoMoneyClose(bool succeed) {
   if (!succeed) return AutoClose();
   Log("红包-看视频得钱");
+  OnCollected();
+}
+
+void UIGetRedpacket::OnGiftClose(bool isGift) {
+  if (!isGift) return onWindowClose(false);
   OnCollected();
 }
 

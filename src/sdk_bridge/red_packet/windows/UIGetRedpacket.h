@@ -30,6 +30,8 @@ class UIGetRedpacket final : public RedpacketWindow {
   bool AcceptPress();
   void OnVideoMoneyClose(bool succeed);
   void OnCollected();
+  /// The free packet's money window has closed; a gift of nothing opened no packet.
+  void OnGiftClose(bool isGift);
 
   engine::Ref<engine::SceneObject> Xobj;
   engine::Ref<engine::Text> redpacketNameText;
