@@ -11,6 +11,7 @@
 #include <future>
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/storage/SpareCopy.h"
 
 namespace engine {
@@ -212,7 +213,7 @@ Database Database::Open(const fs::path& file, const std::string& schema) {
     return open();
   } catch (const DatabaseError& error) {
     if (!error.isDamage) throw;
-    LogNotice(fmt::format("{} is damaged ({}). It is kept as {}, and {}.", file.string(), error.what(),
+    LogNotice(fmt::format("{} is damaged ({}). It is kept as {}, and {}.", Escaped(file.string()), error.what(),
                           Replace(file, sparePages).filename().string(),
                           sparePages ? "its spare copy takes its place" : "a new one is begun"));
     return open();

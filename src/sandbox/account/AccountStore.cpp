@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 
 namespace sandbox {
 
@@ -145,8 +146,8 @@ void AccountStore::Write(const Account& account) {
 
 void AccountStore::ReportFailure(const DatabaseError& error) {
   if (mIsFailing.exchange(true)) return;
-  LogNotice(
-      fmt::format("Cannot save to {} ({}). The simulated account pays nothing for now.", file.string(), error.what()));
+  LogNotice(fmt::format("Cannot save to {} ({}). The simulated account pays nothing for now.", Escaped(file.string()),
+                        error.what()));
 }
 
 }  // namespace sandbox
