@@ -117,7 +117,7 @@ class Preferences::Store {
       LogNotice(
           fmt::format("{} holds later saves than this game could read at its start. It is left alone, and the "
                       "game goes on unsaved.",
-                      file.string()));
+                      Escaped(file.string())));
       throw DatabaseError("it holds later saves than this game read", false);
     }
     readOnlyEntries.reset();

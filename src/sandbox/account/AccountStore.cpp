@@ -114,7 +114,7 @@ Database& AccountStore::Connect() {
   if (isReadOnlyStart && ReadAccount(opened) != saved) {
     isLeftAlone = true;
     LogNotice(fmt::format("{} holds later saves than the simulated account could read at the start. It is left alone.",
-                          file.string()));
+                          Escaped(file.string())));
     throw DatabaseError("it holds later saves than were read", false);
   }
   isReadOnlyStart = false;
