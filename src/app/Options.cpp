@@ -26,6 +26,7 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::Escaped;
 using engine::Json;
 using engine::Quoted;
 
@@ -110,7 +111,9 @@ fs::path ShippedSettings() { return engine::InstallDir() / "data/settings.json";
 /// Reads a settings file whole. Only a regular file of a sensible size is read: a device or a pipe could give text
 /// without end, or none ever.
 std::string ReadSettingsFile(const fs::path& file) {
-  const auto refuse = [&](std::string_view why) { throw UsageError(fmt::format("{}: {}", file.string(), why)); };
+  const auto refuse = [&](std::string_view why) {
+    throw UsageError(fmt::format("{}: {}", Escaped(file.string()), why));
+  };
   // Without blocking, so that opening a pipe that nobody writes to does not wait for a writer.
   const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) refuse(fmt::format("cannot be read: {}", std::strerror(errno)));
@@ -140,18 +143,46 @@ std::string ReadSettingsFile(const fs::path& file) {
   return text;
 }
 
+/// Finds where text stops being JSON, and nothing else.
+struct MistakeFinder final : Json::json_sax_t {
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+
+  bool parse_error(std::size_t bytesRead, const std::string&, const nlohmann::detail::exception& error) override {
+    position = bytesRead;
+    isNumberTooLarge = error.id == kNumberOverflow;
+    return false;
+  }
+
+  static constexpr int kNumberOverflow = 406;
+  std::optional<std::size_t> position;
+  bool isNumberTooLarge = false;
+};
+
 Json ParseSettings(std::string_view text, const std::string& source) {
   if (std::optional<Json> settings = engine::ParseJson(text); settings && settings->is_object()) return *settings;
-  try {
-    [[maybe_unused]] const Json again = Json::parse(text);  // only for the place of the mistake
-  } catch (const Json::exception& error) {
-    std::string_view message = error.what();
-    message.remove_prefix(message.find(']') + 1);
-    // What was read last may be a secret, such as the developer's passcode: the line and column say enough.
-    message = message.substr(0, message.find("; last read:"));
-    throw UsageError(source + ":" + std::string(message));
+  MistakeFinder finder;
+  Json::sax_parse(text, &finder);
+  if (finder.position) {
+    // Only the place: the library's own words may quote what it read, which may be a secret such as the developer's
+    // passcode.
+    const std::string_view before = text.substr(0, *finder.position);
+    const std::size_t lineStart = before.rfind('\n') + 1;  // 0 on the first line
+    throw UsageError(fmt::format("{}: {} at line {}, column {}", Escaped(source),
+                                 finder.isNumberTooLarge ? "number out of range" : "parse error",
+                                 std::ranges::count(before, '\n') + 1, before.size() - lineStart));
   }
-  throw UsageError(source + ": the settings must be a JSON object");
+  throw UsageError(Escaped(source) + ": the settings must be a JSON object");
 }
 
 }  // namespace
@@ -161,11 +192,11 @@ std::string SettingsWith(std::string_view overlay, const std::string& source) {
   Json settings = ParseSettings(ReadSettingsFile(shipped), shipped);
   const Json changes = ParseSettings(overlay, source);
   for (const auto& [section, value] : changes.items()) {
-    if (!settings.contains(section)) throw UsageError(source + ": unknown setting " + Quoted(section));
+    if (!settings.contains(section)) throw UsageError(Escaped(source) + ": unknown setting " + Quoted(section));
     // Laid over the shipped one, null would take the whole section away.
     if (!value.is_object()) {
-      throw UsageError(
-          fmt::format("{}: the setting {} must be an object, not {}", source, Quoted(section), value.type_name()));
+      throw UsageError(fmt::format("{}: the setting {} must be an object, not {}", Escaped(source), Quoted(section),
+                                   value.type_name()));
     }
   }
   settings.merge_patch(changes);
@@ -194,7 +225,7 @@ std::optional<Options> ParseOptions(Program program, int argc, const char* const
     std::fputs(parser.help().c_str(), stdout);
     return std::nullopt;
   } catch (const CLI::ParseError& error) {
-    throw UsageError(error.what());
+    throw UsageError(Escaped(error.what()));
   }
 
   if (profile.empty() && parser.count("--profile") == 0) {
@@ -229,7 +260,7 @@ int RunProgram(Program program, int argc, const char* const* argv, const std::fu
   } catch (const SettingError& error) {
     const bool isInFile = options && std::ranges::count(options->sectionsOfSettingsFile, error.section) > 0;
     const fs::path file = isInFile ? fs::path(options->settingsFile) : ShippedSettings();
-    fmt::print(stderr, "{}: {}: {}\n", name, file.string(), error.what());
+    fmt::print(stderr, "{}: {}: {}\n", name, Escaped(file.string()), error.what());
     return kUsageStatus;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", name, error.what());

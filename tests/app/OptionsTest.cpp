@@ -10,6 +10,8 @@
 #include "app/Environment.h"
 #include "app/Launch.h"
 #include "engine/core/Json.h"
+#include "engine/core/Strings.h"
+#include "engine/storage/Preferences.h"
 #include "support/DiskTroubles.h"
 #include "support/EngineTest.h"
 
@@ -32,11 +34,12 @@ struct Outcome {
   std::string said;
 };
 
-/// Runs `play` as the body of zefaro-drive with these options.
-Outcome RunDriver(std::vector<const char*> arguments, const std::function<void(const Options&)>& play) {
+/// Runs `play` as the body of zefaro-drive with these options, or of the windowed game, whose log is not kept.
+Outcome RunDriver(std::vector<const char*> arguments, const std::function<void(const Options&)>& play,
+                  Program program = Program::Scripted) {
   arguments.insert(arguments.begin(), "zefaro-drive");
   testing::internal::CaptureStderr();
-  const int status = RunProgram(Program::Scripted, static_cast<int>(arguments.size()), arguments.data(), play);
+  const int status = RunProgram(program, static_cast<int>(arguments.size()), arguments.data(), play);
   return {status, testing::internal::GetCapturedStderr()};
 }
 
@@ -165,6 +168,7 @@ TEST(CommandLine, AWrongSettingIsToldWithItsFileAndKeyBeforeTheProfileIsMade) {
       {R"({"build": {"developerPasscode": "12345"}})", "build.developerPasscode", "12345"},
       {R"({"build": {"developerPasscode": "1234567"}})", "build.developerPasscode", "1234567"},
       {R"({"build": {"developerPasscode": "12345\u0660"}})", "build.developerPasscode", "12345"},
+      {R"({"build": {"developerPasscode": 246810e999}})", "at line 1, column 42", "246810"},
       {"{\"build\": {\"developerPasscode\": \"024680\t\"}}", "parse error at line 1", "024680"},
       {R"({"sandbox": {"videoSeconds": 0, "frozenTime": 0, "dailyVideoCap": 0, "barriersPerLevel": 0}})", ""},
       {R"({"sandbox": {"frozenTime": 2.0}, "build": {"type": "Build27", "developerPasscode": "024680"}})", ""},
@@ -186,6 +190,49 @@ TEST(CommandLine, AWrongSettingIsToldWithItsFileAndKeyBeforeTheProfileIsMade) {
     }
   }
   EXPECT_FALSE(fs::exists(profile));
+}
+
+TEST(CommandLine, APathThatTheUserGaveIsToldEscapedAndOnOneLine) {
+  const TempDir folder;
+  // A colour, a line break, the one-byte form of a terminal's command and a byte that is not UTF-8.
+  const std::string odd = "x\x1b[31my\nz\u009b\xff", told = R"(x\u001b[31my\nz\u009b\xff)";
+  const fs::path file = folder.path() / "file", named = folder.path() / odd;
+  const std::string profile = named / "profile", inUse = named / "in use", readOnly = named / "read-only";
+  std::ofstream(file) << "saves";
+  fs::create_directories(readOnly);
+  std::ofstream(named / "broken.json") << "{,}";
+  std::ofstream(named / "wrong.json") << R"({"sandbox": {"videoSeconds": -1}})";
+  const engine::Preferences otherGame{inUse};
+  const auto play = [](const Options& options) {
+    engine::Runtime runtime{options.config};
+    Check(options.scene);
+    engine::Prefs().SetInt("level", 1);
+    engine::Prefs().Save();
+  };
+  const std::string under = file / odd, none = named / "none.json", broken = named / "broken.json",
+                    wrong = named / "wrong.json";
+  const struct {
+    std::string_view what;
+    std::vector<const char*> arguments;
+    int lines = 1;
+  } cases[] = {
+      {"a profile that cannot be made", {"--profile", under.c_str()}},
+      {"no settings file", {"--profile", profile.c_str(), "--settings", none.c_str()}},
+      {"a broken settings file", {"--profile", profile.c_str(), "--settings", broken.c_str()}},
+      {"a wrong setting", {"--profile", profile.c_str(), "--settings", wrong.c_str()}},
+      {"a profile in use", {"--profile", inUse.c_str()}},
+      {"a read-only profile, told as the store opens and as it ends", {"--profile", readOnly.c_str()}, 2},
+  };
+  const Denial denial(readOnly, fs::perms{0222});
+  for (const auto& [what, arguments, lines] : cases) {
+    SCOPED_TRACE(what);
+    const Outcome outcome = RunDriver(arguments, play, Program::Windowed);
+    EXPECT_THAT(outcome.said, Not(HasSubstr("\x1b")));
+    EXPECT_EQ(std::ranges::count(outcome.said, '\n'), lines);
+    for (const std::string_view line : engine::SplitTrimmed(engine::Trim(outcome.said), '\n')) {
+      EXPECT_THAT(std::string(line), HasSubstr(told));
+    }
+  }
 }
 
 }  // namespace

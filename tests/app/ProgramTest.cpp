@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <fstream>
@@ -118,6 +119,26 @@ TEST_F(Programs, AClickInTheRealWindowLogsIn) {
             0)
       << err;
   EXPECT_EQ(engine::Preferences(folder.path() / "p").GetInt("wechatLoginState"), 1) << err;
+}
+
+TEST_F(Programs, AStoreThatIsAPipeHoldsNothingUpAndTheGamePlaysUnsaved) {
+  for (const std::string store : {"preferences.db", "sandbox.db"}) {
+    SCOPED_TRACE(store);
+    const std::string profile = "pipe-" + store;
+    std::filesystem::create_directories(folder.path() / profile);
+    ASSERT_EQ(mkfifo((folder.path() / profile / store).c_str(), 0600), 0);  // nobody is at its other end
+    // Each program is killed should it still wait after half a minute.
+    EXPECT_EQ(Shell("timeout -s KILL 30 $bin/zefaro-drive --profile " + profile, "step 1\ntree\nquit\n"), 0);
+    EXPECT_THAT(out, HasSubstr("进度暂时无法保存"));
+    // Once the game has said that it cannot save, it is asked to end as the desktop would.
+    const std::string signalled = fmt::format(R"sh(
+        SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null timeout -s KILL 30 $bin/zefaro --profile {} 2>said & game=$!
+        for attempt in $(seq 200); do grep -qs "Cannot save" said && break; sleep 0.1; done
+        kill -TERM $game
+        wait $game)sh",
+                                              profile);
+    EXPECT_EQ(Shell(signalled), 0) << err;
+  }
 }
 
 TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {

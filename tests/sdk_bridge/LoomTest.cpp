@@ -179,6 +179,28 @@ TEST_F(MainThread, AThreadThatQueuesThroughTheEndOfTheGameAddsNothingToIt) {
   EXPECT_THAT(ran, IsSupersetOf({0, kGames - 1}));
 }
 
+TEST_F(MainThread, AThreadLeftFromTheLastGameDoesNotMakeTheDispatcherOfTheNext) {
+  constexpr int kGames = 5;
+  for (int game = 0; game < kGames; ++game) {
+    Loom::QueueOnMainThread(Note(game));
+    std::atomic<int> calls = 0;
+    std::atomic<bool> isDone = false;
+    std::jthread sdk([&] {
+      for (; !isDone; ++calls) Loom::QueueOnMainThread(Note(-1));
+    });
+    while (calls == 0) std::this_thread::yield();
+    Step();
+    Restart();  // while the thread goes on queuing
+    for (const int seen = calls; calls < seen + 2;) std::this_thread::yield();
+    isDone = true;
+    sdk.join();
+    EXPECT_EQ(Single<World>().Find("Loom"), nullptr) << "in game " << game + 1;
+    ran.clear();
+    Step();
+    EXPECT_THAT(ran, IsEmpty()) << "in game " << game + 1;
+  }
+}
+
 TEST_F(MainThread, FailedBackgroundActionsGiveTheirPlacesBackWhateverTheyThrow) {
   for (int i = 0; i < Loom::maxThreads; ++i) {
     Loom::RunAsync([i] {

@@ -33,6 +33,7 @@ Runtime::Runtime(RuntimeConfig config)
       mCosmeticRandom(mConfig.seed ^ kCosmeticSalt) {
   if (current) throw Error("another runtime is still running");
   current = this;
+  owner = std::this_thread::get_id();  // before the count, so that a thread that sees this game sees its owner too
   ++begun;
   Get<World>();
   Get<Scheduler>();
@@ -50,6 +51,7 @@ Runtime::~Runtime() {
     singles[index].reset();
   }
   current = nullptr;
+  owner = std::thread::id();
 }
 
 void Runtime::RunFrame(double seconds) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Callback.h"
@@ -82,6 +83,8 @@ class Runtime {
   static bool Exists() { return current != nullptr; }
   /// How many runtimes this process has begun, which tells one game from the next. Any thread may ask.
   static std::uint64_t Begun() { return begun; }
+  /// Whether the calling thread is the one that runs the current runtime. Any thread may ask.
+  static bool IsOwnThread() { return owner == std::this_thread::get_id(); }
 
   /// Runs one frame that covers `seconds` of real time.
   void RunFrame(double seconds);
@@ -138,6 +141,7 @@ class Runtime {
 
   static inline Runtime* current = nullptr;
   static inline std::atomic<std::uint64_t> begun = 0;
+  static inline std::atomic<std::thread::id> owner;
 
   RuntimeConfig mConfig;
   std::unique_ptr<const Json> mSettings;

@@ -1,7 +1,10 @@
 #include "engine/core/Strings.h"
 
 #include <cxxabi.h>
+#include <fmt/format.h>
+#include <utf8cpp/utf8.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -31,7 +34,36 @@ std::string ReplaceAll(std::string text, std::string_view what, std::string_view
   return text;
 }
 
-std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  for (auto at = text.begin(); at != text.end();) {
+    const auto start = at;
+    char32_t point = 0;
+    try {
+      point = utf8::next(at, text.end());
+    } catch (const utf8::exception&) {
+      escaped += fmt::format("\\x{:02x}", static_cast<unsigned char>(*start));
+      at = start + 1;
+      continue;
+    }
+    if (point == '\\') {
+      escaped += "\\\\";
+    } else if (point == '\n') {
+      escaped += "\\n";
+    } else if (point == '\t') {
+      escaped += "\\t";
+    } else if (point == '\r') {
+      escaped += "\\r";
+    } else if (point < 0x20 || (point >= 0x7f && point < 0xa0)) {
+      escaped += fmt::format("\\u{:04x}", static_cast<std::uint32_t>(point));
+    } else {
+      escaped.append(start, at);
+    }
+  }
+  return escaped;
+}
+
+std::string Quoted(std::string_view text) { return '"' + ReplaceAll(Escaped(text), "\"", "\\\"") + '"'; }
 
 std::string QualifiedName(const std::type_info& type) {
   const std::unique_ptr<char, void (*)(void*)> readable{abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),

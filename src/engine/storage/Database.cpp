@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <future>
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/storage/SpareCopy.h"
 
 namespace engine {
@@ -25,6 +27,17 @@ constexpr int kLogModeOffset = 18;
 
 [[noreturn]] void Throw(sqlite3* database, int result) {
   throw DatabaseError(sqlite3_errmsg(database), result == SQLITE_CORRUPT || result == SQLITE_NOTADB);
+}
+
+/// Whether what lies at `path` is a regular file, or nothing. A pipe or a device would hold up whoever opens or reads
+/// it, for as long as nobody is at its other end.
+bool IsRegularOrAbsent(const fs::path& path) {
+  struct stat facts {};
+  return stat(path.c_str(), &facts) != 0 || S_ISREG(facts.st_mode);
+}
+
+void RefuseUnlessRegular(const fs::path& path) {
+  if (!IsRegularOrAbsent(path)) throw DatabaseError(path.filename().string() + " is not a regular file", false);
 }
 
 /// Gives the file the first name of the form "NAME.damaged-N" that is free.
@@ -43,6 +56,7 @@ fs::path SetAside(const fs::path& file) {
 fs::path Replace(const fs::path& file, const std::optional<std::string>& pages) {
   if (!pages) return SetAside(file);
   const std::string draft = file.string() + ".restored";
+  RefuseUnlessRegular(draft);
   if (!(std::ofstream(draft, std::ios::binary) << *pages << std::flush)) {
     throw DatabaseError("it is damaged, and its spare copy cannot be put in its place", true);
   }
@@ -62,11 +76,15 @@ void Checkpoint(const std::string& file) {
   sqlite3_close(database);
 }
 
-/// Whether this process may write to the file that is there.
+/// Whether this process may write to the regular file that is there.
 bool IsWritable(const fs::path& file) {
-  const int descriptor = open(file.c_str(), O_WRONLY | O_CLOEXEC);
-  if (descriptor >= 0) close(descriptor);
-  return descriptor >= 0;
+  // Without blocking, which opening a pipe would do until somebody reads it.
+  const int descriptor = open(file.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  struct stat facts {};
+  const bool isRegular = fstat(descriptor, &facts) == 0 && S_ISREG(facts.st_mode);
+  close(descriptor);
+  return isRegular;
 }
 
 /// Gives back the right to write to the log and its index, which SQLite made with the file's mode while the file could
@@ -173,6 +191,7 @@ Database& Database::operator=(Database&&) noexcept = default;
 Database::~Database() = default;
 
 Database Database::Open(const fs::path& file, const std::string& schema) {
+  for (const char* suffix : {"", "-wal", "-shm", ".spare"}) RefuseUnlessRegular(file.string() + suffix);
   const SpareCopy spare{file};
   const std::optional<std::string> sparePages = spare.Read();
   MendSideFiles(file);
@@ -194,7 +213,7 @@ Database Database::Open(const fs::path& file, const std::string& schema) {
     return open();
   } catch (const DatabaseError& error) {
     if (!error.isDamage) throw;
-    LogNotice(fmt::format("{} is damaged ({}). It is kept as {}, and {}.", file.string(), error.what(),
+    LogNotice(fmt::format("{} is damaged ({}). It is kept as {}, and {}.", Escaped(file.string()), error.what(),
                           Replace(file, sparePages).filename().string(),
                           sparePages ? "its spare copy takes its place" : "a new one is begun"));
     return open();
@@ -203,8 +222,13 @@ Database Database::Open(const fs::path& file, const std::string& schema) {
 
 Database Database::OpenReadOnly(const fs::path& file) {
   std::optional<Database> copy;
-  if (const std::optional<std::string> pages = SpareCopy(file).Read()) copy = FromPages(*pages);
+  // A copy that is not a file is none.
+  const bool mayReadCopy = IsRegularOrAbsent(file.string() + ".spare");
+  if (const std::optional<std::string> pages = mayReadCopy ? SpareCopy(file).Read() : std::nullopt) {
+    copy = FromPages(*pages);
+  }
   try {
+    for (const char* suffix : {"", "-wal", "-shm"}) RefuseUnlessRegular(file.string() + suffix);
     // Without a log, SQLite would want to make one unless it is told that the file cannot change. An empty one, as a
     // try to open it on a full disk leaves, holds nothing, and reading it would take room.
     std::error_code error;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Strings.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/ProfileLock.h"
 
@@ -102,7 +103,7 @@ class Preferences::Store {
   void ReportLoss() const {
     if (changedKeys.empty()) return;
     fmt::print(stderr, "notice: The latest changes to {} are lost, as {} cannot be written.\n",
-               fmt::join(changedKeys, ", "), file.string());
+               fmt::join(changedKeys, ", "), Escaped(file.string()));
   }
 
  private:
@@ -116,7 +117,7 @@ class Preferences::Store {
       LogNotice(
           fmt::format("{} holds later saves than this game could read at its start. It is left alone, and the "
                       "game goes on unsaved.",
-                      file.string()));
+                      Escaped(file.string())));
       throw DatabaseError("it holds later saves than this game read", false);
     }
     readOnlyEntries.reset();
@@ -139,7 +140,8 @@ class Preferences::Store {
   void ReportFailure(const DatabaseError& error) {
     framesUntilRetry = kFramesBetweenRetries;
     if (std::exchange(failing, true)) return;
-    LogNotice(fmt::format("Cannot save to {} ({}). The game goes on unsaved for now.", file.string(), error.what()));
+    LogNotice(
+        fmt::format("Cannot save to {} ({}). The game goes on unsaved for now.", Escaped(file.string()), error.what()));
   }
 
   ProfileLock lock;

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "engine/core/Strings.h"
+
 namespace engine {
 
 ProfileLock::ProfileLock(const std::filesystem::path& folder) {
@@ -16,7 +18,7 @@ ProfileLock::ProfileLock(const std::filesystem::path& folder) {
   descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(descriptor);
-    throw ProfileInUse("Another game is already running on the profile " + folder.string());
+    throw ProfileInUse("Another game is already running on the profile " + Escaped(folder.string()));
   }
 }
 

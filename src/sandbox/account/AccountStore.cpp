@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 
 namespace sandbox {
 
@@ -113,7 +114,7 @@ Database& AccountStore::Connect() {
   if (isReadOnlyStart && ReadAccount(opened) != saved) {
     isLeftAlone = true;
     LogNotice(fmt::format("{} holds later saves than the simulated account could read at the start. It is left alone.",
-                          file.string()));
+                          Escaped(file.string())));
     throw DatabaseError("it holds later saves than were read", false);
   }
   isReadOnlyStart = false;
@@ -145,8 +146,8 @@ void AccountStore::Write(const Account& account) {
 
 void AccountStore::ReportFailure(const DatabaseError& error) {
   if (mIsFailing.exchange(true)) return;
-  LogNotice(
-      fmt::format("Cannot save to {} ({}). The simulated account pays nothing for now.", file.string(), error.what()));
+  LogNotice(fmt::format("Cannot save to {} ({}). The simulated account pays nothing for now.", Escaped(file.string()),
+                        error.what()));
 }
 
 }  // namespace sandbox

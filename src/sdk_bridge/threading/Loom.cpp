@@ -112,9 +112,10 @@ std::shared_ptr<MainThreadQueue> Loom::Queue() {
 void Loom::QueueOnMainThread(Action action, float time) {
   const std::shared_ptr<const Handover> handover = LatestHandover();
   const bool isNewGame = !handover || handover->game != Runtime::Begun();
-  if (isNewGame || handover->mainThread == std::this_thread::get_id()) {
+  // Until a game's dispatcher has come up, only the thread that runs that game may make it.
+  if (isNewGame ? Runtime::IsOwnThread() : handover->mainThread == std::this_thread::get_id()) {
     if (Current()) Append(*Queue(), std::move(action), time, GameTime());
-  } else if (handover->queue) {
+  } else if (!isNewGame && handover->queue) {
     Append(*handover->queue, std::move(action), time, handover->queue->batchTime());
   }
 }

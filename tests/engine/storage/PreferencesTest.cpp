@@ -1,12 +1,16 @@
 #include "engine/storage/Preferences.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <thread>
 
 #include "engine/storage/ProfileLock.h"
 #include "support/DiskTroubles.h"
@@ -22,6 +26,20 @@ using testing::IsEmpty;
 namespace fs = std::filesystem;
 
 std::string Content(const fs::path& file) { return (std::stringstream() << std::ifstream(file).rdbuf()).str(); }
+
+/// Whether `play` gives true in a process of its own within a few seconds: one held up for ever fails, and no more.
+bool IsTrueInTime(const std::function<bool()>& play) {
+  const pid_t child = fork();
+  if (child == 0) _exit(play() ? 0 : 1);
+  int status = 0;
+  for (int tries = 0; tries < 1000; ++tries) {
+    if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  return false;
+}
 
 class PreferenceStore : public EngineTest {
  protected:
@@ -209,6 +227,32 @@ TEST_F(PreferenceStore, AStoreThatCouldNotBeWrittenAtTheStartIsSoonSeenToWorkOnc
   Wait(1.1f);
   EXPECT_FALSE(Prefs().isSaveFailing()) << "though nothing was left to write";
   EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("Cannot save"), HasSubstr("works again")));
+  Restart();
+  EXPECT_EQ(Prefs().GetInt("level"), 9);
+}
+
+TEST_F(PreferenceStore, AStoreOrAFileBesideItThatIsNotARegularFileIsNeverWaitedOn) {
+  SaveLevelAndRestart(9);
+  runtime.reset();  // the profile is the child's
+  const TempDir saved;
+  fs::copy(config.profileDir, saved.path());
+  for (const std::string suffix : {"", ".spare", "-wal", "-shm"}) {
+    SCOPED_TRACE("a pipe as preferences.db" + suffix);
+    fs::remove_all(config.profileDir);
+    fs::copy(saved.path(), config.profileDir);
+    const fs::path pipe = file() += suffix;
+    fs::remove(pipe);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);  // nobody ever opens its other end
+    EXPECT_TRUE(IsTrueInTime([&] {
+      Preferences preferences(config.profileDir);
+      const bool isRead = preferences.GetInt("level") == 9;
+      preferences.SetInt("level", 10);
+      return isRead && !preferences.Save() && preferences.isSaveFailing() && preferences.GetInt("level") == 10;
+    }));
+    EXPECT_TRUE(fs::is_fifo(pipe)) << "it was not left alone";
+  }
+  fs::remove_all(config.profileDir);
+  fs::copy(saved.path(), config.profileDir);
   Restart();
   EXPECT_EQ(Prefs().GetInt("level"), 9);
 }
