@@ -11,6 +11,7 @@
 #include "game/level/GameData.h"
 #include "game/save/DataManager.h"
 #include "reward/economy/FRBDataManager.h"
+#include "reward/extras/UIFRBExtraGainRB.h"
 #include "reward/gains/UIRBGainRedBag.h"
 #include "reward/hub/RBAdType.h"
 #include "reward/offers/UIFRBIntelligentForecast.h"
@@ -440,6 +441,8 @@ TEST_F(BadDisk, ARedPacketThatTheAccountCannotKeepIsToldAndCountsNothing) {
     RedpacketManager::Instance().ShowRedpacket(nullptr, "过关红包", true);
     Wait(0.5f);
     Press("UIGetRedpacket/btnGain");
+    Step(3);
+    EXPECT_THAT(TextsOnScreen(), Contains("模拟账户保存失败，请稍后重试"));
     Wait(1);
     ASSERT_TRUE(Seen("UIGetMoney"));
     EXPECT_EQ(TextOf("UIGetMoney/gain"), "0.00<size=99>元</size>");
@@ -457,6 +460,17 @@ TEST_F(BadDisk, ARedPacketThatTheAccountCannotKeepIsToldAndCountsNothing) {
       EXPECT_FALSE(RedpacketManager::redpacketData().hasGetFirstBigRedpacket);
     });
   }
+}
+
+// The turntable's prize is red packets from the server, which the account must keep.
+TEST_F(BadDisk, ATurntablePrizeThatTheAccountCannotKeepIsToldAndPaysNothing) {
+  EarnThenMeet(Trouble::FullDisk, [this] {
+    const std::int64_t before = sandbox::ReadLedger().redPacketNumber;
+    UIManager::Instance()->OpenWindow<UIFRBExtraGainRB>()->Open();
+    Step(3);
+    EXPECT_THAT(TextsOnScreen(), Contains("模拟账户保存失败，请稍后重试"));
+    EXPECT_EQ(sandbox::ReadLedger().redPacketNumber, before);
+  });
 }
 
 TEST_F(BadDisk, ASignInThatCouldNotBeKeptFails) {

@@ -125,19 +125,26 @@ void MoneyAdsManager::DefineBalances() {
                 [this](Session& session) { TellCoins(session, PayDailyTask(session.account), Cause::Task); });
   DefineRequest("receiveAllYesterdayCoins",
                 [this](Session& session) { TellCoins(session, PayYesterday(session.account), Cause::Yesterday); });
+  // Neither gift's request has an answer for a failure, so a refusal answers that nothing was paid, and the video's
+  // error, which the game tells when no video waits for it, says why.
   DefineRequest(
       "getRedPacketReward",
       [this](Session& session) {
         TellRedPackets(session, PayGift(session.account, Purse::RedPackets, session.chance));
       },
-      [this](Session& session, Text) { TellRedPackets(session, {}); });
-  // Its request has no answer for a failure, so a refusal answers that nothing was paid.
+      [this](Session& session, Text message) {
+        TellRedPackets(session, {});
+        Tell(session, kVideoListener, "onError", message);
+      });
   Define("getHb", [this](bool fromVideo) {
     mServer.Request(
         [this, fromVideo](Session& session) {
           TellMoney(session, PayGift(session.account, Purse::Coins, session.chance), fromVideo);
         },
-        [this, fromVideo](Session& session, Text) { TellMoney(session, {}, fromVideo); });
+        [this, fromVideo](Session& session, Text message) {
+          TellMoney(session, {}, fromVideo);
+          Tell(session, kVideoListener, "onError", message);
+        });
   });
 }
 
