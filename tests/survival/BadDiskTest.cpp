@@ -99,6 +99,20 @@ class BadDisk : public SurvivalTest {
   /// The line beside the simulation label.
   static bool IsSaveTroubleShown() { return Single<World>().Find("Sandbox/footer/saveTrouble") != nullptr; }
 
+  /// Once the trouble is over, the line goes at the next try, and a level and a gift earned then outlast a restart.
+  void ExpectToSaveAgain() {
+    Wait(1.1f);
+    EXPECT_FALSE(IsSaveTroubleShown());
+    bot.ReachBoard();
+    const Progress before = Progress::Now();
+    Earn();
+    const Progress saved = Progress::Now();
+    EXPECT_GT(saved.level, before.level);
+    EXPECT_GT(saved.coins, before.coins);
+    Start();
+    EXPECT_EQ(Progress::Now(), saved);
+  }
+
   /// Ends the game, and gives what it said on standard error as it ended.
   std::string EndAndListen() {
     testing::internal::CaptureStderr();
@@ -250,16 +264,7 @@ TEST_F(BadDisk, AStoreThatWasReadOnlySavesForGoodOnceItCanBeWrittenAgain) {
         if (!isMendedInPlay) runtime.reset();
       });
       if (!isMendedInPlay) Start();
-      Wait(1.1f);
-      EXPECT_FALSE(IsSaveTroubleShown());
-      bot.ReachBoard();
-      const Progress before = Progress::Now();
-      Earn();
-      const Progress saved = Progress::Now();
-      EXPECT_GT(saved.level, before.level);
-      EXPECT_GT(saved.coins, before.coins);
-      Start();
-      EXPECT_EQ(Progress::Now(), saved);
+      ExpectToSaveAgain();
     }
   }
 }
@@ -540,15 +545,7 @@ TEST_F(BadDisk, AStartThatCannotWriteShowsAllThatWasSavedThoughTheSpareCopiesAre
       EXPECT_TRUE(IsSaveTroubleShown());
       EXPECT_EQ(Progress::Now(), latest);
     }
-    Wait(1.1f);
-    EXPECT_FALSE(IsSaveTroubleShown());
-    bot.ReachBoard();
-    Earn();
-    const Progress saved = Progress::Now();
-    EXPECT_GT(saved.level, latest.level);
-    EXPECT_GT(saved.coins, latest.coins);
-    Start();
-    EXPECT_EQ(Progress::Now(), saved);
+    ExpectToSaveAgain();
   }
 }
 
