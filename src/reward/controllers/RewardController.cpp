@@ -37,14 +37,20 @@ void RewardController::SetListening(bool isOn) {
   RBEventManager::Setlistener(isOn, RBEvents::InstallAppCheck, this, &RewardController::InstallAppCheck);
 }
 
+const RewardController* RewardController::Payer() {
+  if (const Ref<RBCtrl> real = RBCtrl::I(); real && real->isListening()) return real.get();
+  if (const Ref<FRBCtrl> other = FRBCtrl::I(); other && other->isListening()) return other.get();
+  return nullptr;
+}
+
 bool RewardController::IsVideoPaidByServer() {
-  const RewardController* payer = nullptr;
-  if (const Ref<RBCtrl> real = RBCtrl::I(); real && real->isListening()) {
-    payer = real.get();
-  } else if (const Ref<FRBCtrl> other = FRBCtrl::I(); other && other->isListening()) {
-    payer = other.get();
-  }
+  const RewardController* payer = Payer();
   return payer && payer->IsPaidByServer() && RBManager::I().IsRBAd() && FRBManagerServer::I().isOpen;
+}
+
+bool RewardController::IsRedBagVideoPaidByServer() {
+  const RewardController* payer = Payer();
+  return payer ? payer->IsPaidByServer() : !RBManager::I().isOpen;
 }
 
 void RewardController::ADShow_RedBag() {

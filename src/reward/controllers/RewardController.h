@@ -21,6 +21,10 @@ class RewardController : public engine::Behaviour {
   /// ad point, while the server pays and the controller that listens takes no real red bag. The sandbox asks this
   /// before such a video plays, to learn whether the account must be able to keep what it brings.
   static bool IsVideoPaidByServer();
+  /// Whether a red-bag video now asked for is paid by the server after a plain video, rather than by the SDK with real
+  /// red bags. The controller that listens decides, since it alone takes the payout: so a video is paid once whatever
+  /// the switches now say. Without one, the switch of real red bags decides.
+  static bool IsRedBagVideoPaidByServer();
 
  protected:
   /// How a controller's coins fly.
@@ -52,6 +56,9 @@ class RewardController : public engine::Behaviour {
   virtual void PayVideo() = 0;
   /// Whether a video at a red-bag ad point is paid by the server, and not with real red bags.
   virtual bool IsPaidByServer() const = 0;
+
+  /// The controller that takes the payouts of this scene, if any.
+  static const RewardController* Payer();
 
   void ADShow_RedBag();
   void FRBServerReward_Gain() { ShowGain(false); }

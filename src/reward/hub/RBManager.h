@@ -252,6 +252,8 @@ class RBManager final : public engine::Object {
   /// same frame: it is one failure, and is told once.
   void AnnounceFailure(const std::string& message, std::string_view fallback);
   void RequestRBVideo(int adType, bool isForce);
+  /// Asks for a plain video at the current ad point.
+  void RequestVideo(bool inIsFullScreenAd, bool isEscapeFrozenTime);
   int PickVideoKind(int wish) const;
   void AddVideoSuccessPlayCallbackOnce(bool isEscapeFrozenTime);
   void OnRBVideoResult(bool success, const DaxNative::Ads::CoinsChangeData* change, const std::string& message);

@@ -4,6 +4,7 @@
 
 #include "game/tips/TipManager.h"
 #include "reward/controllers/RBCtrl.h"
+#include "reward/controllers/RewardController.h"
 #include "reward/economy/FRBDataManager.h"
 #include "reward/economy/FRBManager.h"
 #include "reward/economy/FRBManagerServer.h"
@@ -58,9 +59,10 @@ void RBManager::ShowRBVideo(std::string_view inAdType, int adType, bool isForce,
   adCloseNum = 0;
   if (dotType != DotRBType::kNoReport) ReportVideo(dotType);
   Log(fmt::format("******ShowRBVideo adType = {0}  IBU = {1} ", mAdType, TrueOrFalse(mIsIBU)));
-  if (!isOpen) return ShowVideo(inAdType, false, false, DotRBType::kNoReport, false);
-
+  // The switch is read before the kind of video is chosen, and that kind suits the controller that takes the payout:
+  // the SDK pays a red-bag video, and the server pays after a plain one. So one video is paid once.
   ToF();
+  if (RewardController::IsRedBagVideoPaidByServer()) return RequestVideo(false, false);
   if (Sdk().IsBeyondMax()) return UIRBTipsCtr::ShowMsg("今日红包已达上限，请明日再来");
   RBEventManager::Dispatcher(RBEvents::AdLoadingState, true);
   RequestRBVideo(adType, isForce);
@@ -97,9 +99,13 @@ void RBManager::ShowVideo(std::string_view inAdType, bool inIsFullScreenAd, bool
                           bool isSendDot) {
   if (isEscapeFrozenTime && !CheckCoolDown()) return;
   if (isSendDot) ReportVideo(dotType);
-  isFullScreenAd = inIsFullScreenAd;
   ToF();
   mAdType = inAdType;
+  RequestVideo(inIsFullScreenAd, isEscapeFrozenTime);
+}
+
+void RBManager::RequestVideo(bool inIsFullScreenAd, bool isEscapeFrozenTime) {
+  isFullScreenAd = inIsFullScreenAd;
   RBEventManager::Dispatcher(RBEvents::AdLoadingState, true);
   FRBManagerServer::I().rewardState = E_FRBServerState::Ad;
   Sdk().ShowVideoAd({this, &RBManager::OnVideoResult});

@@ -3,6 +3,7 @@
 
 #include "RedBagTest.h"
 #include "engine/audio/Mixer.h"
+#include "engine/java/Java.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/effects/FlyEmitter.h"
@@ -140,6 +141,44 @@ TEST_F(Gains, WithoutRealRedBagsTheOtherControllerPaysVideosAndRaisesAlerts) {
   sandbox::Push("com.rumo.ILoginCallBack", "onReLogin", Json::array({"请重新登录"}));
   Step(2);
   EXPECT_TRUE(IsOpen<UIReloginAlert>());
+}
+
+TEST_F(Gains, AVideoIsPaidOnceByTheControllerThatListensWhateverTheSwitchesSayInPlay) {
+  const struct {
+    std::string_view name, sandbox;
+    bool isTestData, isTofAtStart;
+  } cases[] = {
+      {"the SDK's switch turns real red bags on in play", R"({"hbModel": -1, "tof": 1})", false, false},
+      {"the developer's TOF switched on in play", "{}", true, false},
+      {"the developer's TOF switched off in play", "{}", true, true},
+  };
+  for (const auto& [name, sandbox, isTestData, isTofAtStart] : cases) {
+    SCOPED_TRACE(name);
+    FRBDataManager::I().setIsUseTestData(isTestData);
+    FRBDataManager::I().setIsOpenTrue(isTestData);  // a forced real video, which the SDK pays
+    FRBDataManager::I().setIsTofTrue(isTofAtStart);
+    FRBDataManager::I().CheckSave();
+    Start(sandbox);
+    if (isTestData) FRBDataManager::I().setIsTofTrue(!isTofAtStart);
+    for (int video = 0; video < 3; ++video) {
+      SCOPED_TRACE(fmt::format("video {}", video + 1));
+      Single<Java>().calls().Take();
+      const sandbox::Ledger before = sandbox::ReadLedger();
+      Hub().ShowRBVideo(RBAdType::RedBag_PassLv, VideoKind::kRedPacket, false, 0);
+      Wait(kVideoTime + 2);
+      int payouts = 0;
+      for (const JavaCall& call : Single<Java>().calls().Take()) {
+        const bool isPaidVideo = call.method == "playRewardedVideo" && call.ToJson()["args"][0] != VideoKind::kNothing;
+        payouts += isPaidVideo || call.method == "getRedPacketReward";
+      }
+      EXPECT_EQ(payouts, 1);
+      const sandbox::Ledger after = sandbox::ReadLedger();
+      EXPECT_GT(after.redPacketNumber + after.coins, before.redPacketNumber + before.coins);
+      if (IsOpen<UIRBGainRedBag>()) PressAndWait("btnGain");
+      if (IsOpen<UIUserLvUp>()) PressAndWait("UIUserLvUp/btnClose");
+      Wait(3);  // the cool-down
+    }
+  }
 }
 
 TEST_F(Gains, TheServerControllerFliesItsOwnCoinsAndTakesTheEmitterBack) {
