@@ -84,10 +84,13 @@ void Install(VideoPayout isPaidByServer) {
 
   Installation& installation = Single<Installation>();
   installation.sdk = sdk;
-  screen.FollowAccount([sdk = std::weak_ptr(sdk)] {
-    const auto alive = sdk.lock();
-    return alive && alive->server().isSaveFailing();
-  });
+  const auto ofAccount = [sdk = std::weak_ptr(sdk)](bool (Server::*fact)() const) {
+    return [sdk, fact] {
+      const auto alive = sdk.lock();
+      return alive && (alive->server().*fact)();
+    };
+  };
+  screen.FollowAccount(ofAccount(&Server::isSaveFailing), ofAccount(&Server::isSaveLost));
   const auto showVideo = [&screen, &worker = sdk->server().worker(), mediation] {
     mediation->ShowWaitingVideo(screen, worker);
   };

@@ -42,12 +42,19 @@ FullDisk::~FullDisk() {
 }
 
 FileModesApply::FileModesApply(bool mayRead) {
-  const std::uint32_t overrules = CAP_TO_MASK(CAP_DAC_OVERRIDE) | (mayRead ? 0 : CAP_TO_MASK(CAP_DAC_READ_SEARCH));
+  const std::uint32_t overrules =
+      CAP_TO_MASK(CAP_DAC_OVERRIDE) | CAP_TO_MASK(CAP_FOWNER) | (mayRead ? 0 : CAP_TO_MASK(CAP_DAC_READ_SEARCH));
   oldEffective = UseCapabilities([&](std::uint32_t effective) { return effective & ~overrules; });
 }
 
 FileModesApply::~FileModesApply() {
   UseCapabilities([this](std::uint32_t) { return oldEffective; });
+}
+
+bool GiveAwayReadOnly(const fs::path& file) {
+  constexpr uid_t kNobody = 65534;
+  fs::permissions(file, fs::perms{0444});
+  return chown(file.c_str(), kNobody, kNobody) == 0;
 }
 
 Denial::Denial(fs::path folder, fs::perms denied, std::string store)

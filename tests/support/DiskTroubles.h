@@ -22,8 +22,9 @@ class FullDisk {
   rlimit oldLimit{};
 };
 
-/// Root meets file modes as any user does while it lasts, on this thread and on those that it starts. Without
-/// `mayRead`, it loses its right to read anything as well.
+/// Root meets file modes as any user does while it lasts, on this thread and on those that it starts: it cannot write
+/// what its mode forbids, nor change the mode of another user's file. Without `mayRead`, it loses its right to read
+/// anything as well.
 class FileModesApply {
  public:
   explicit FileModesApply(bool mayRead = true);
@@ -34,6 +35,11 @@ class FileModesApply {
  private:
   std::uint32_t oldEffective = 0;
 };
+
+/// Makes the file another user's, with the mode 444, as a file that root left in a profile is to its player: under
+/// `FileModesApply` it can then be neither written nor given another mode. False where that takes a right that the
+/// tests do not have.
+bool GiveAwayReadOnly(const std::filesystem::path& file);
 
 /// Makes a folder read-only and takes `denied` away from its files while it lasts, as a player would; its end gives
 /// them back, as the player would, and mends nothing that the game did meanwhile. Root loses its right to overrule

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -26,9 +27,11 @@ namespace {
 
 using namespace engine;
 using RBSDKWrapper::FRBDataManager;
+using testing::AllOf;
 using testing::Contains;
 using testing::ContainsRegex;
 using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -604,6 +607,52 @@ TEST_F(BadDisk, AnAccountWhoseSpareCopyCannotBeWrittenKeepsItUpOnceTheFileCanBe)
       Start();
       EXPECT_EQ(Progress::Now().coins, saved.coins) << "the copy is all that can be read";
     }
+  }
+}
+
+// One rule for a gift as for a video: while the account cannot be kept safe from damage to its file, nothing pays.
+TEST_F(BadDisk, WhileTheAccountsSpareCopyCannotBeWrittenAGiftPaysNothing) {
+  const fs::path spare = config.profileDir / "sandbox.db.spare";
+  for (const bool isFromTheStart : {true, false}) {
+    SCOPED_TRACE(isFromTheStart ? "from the start" : "begun in play");
+    runtime.reset();
+    if (isFromTheStart && !GiveAwayReadOnly(spare)) GTEST_SKIP() << "a file cannot be given to another user here";
+    {
+      const FileModesApply asAUser;  // and so the account's thread
+      Start();
+      EXPECT_EQ(IsSaveTroubleShown(), isFromTheStart) << "a copy that can never be written was not told at once";
+      bot.ReachBoard();
+      if (!isFromTheStart) GiveAwayReadOnly(spare);
+      const sandbox::Ledger before = sandbox::ReadLedger();
+      UIManager::Instance()->OpenWindow<UIFRBExtraGainRB>()->Open();
+      Step(3);
+      EXPECT_THAT(TextsOnScreen(), Contains("模拟账户保存失败，请稍后重试"));
+      EXPECT_EQ(sandbox::ReadLedger(), before);
+      EXPECT_TRUE(IsSaveTroubleShown());
+      runtime.reset();
+    }
+    ASSERT_EQ(chown(spare.c_str(), getuid(), getgid()), 0);
+    fs::permissions(spare, fs::perms{0644});
+  }
+}
+
+TEST_F(BadDisk, AStoreLostWithItsSpareCopyIsToldOnScreen) {
+  runtime.reset();
+  const TempDir ended;
+  fs::copy(config.profileDir, ended.path());
+  for (const std::string store : {"preferences.db", "sandbox.db"}) {
+    SCOPED_TRACE(store);
+    EndAndRestore(ended);
+    std::ofstream(config.profileDir / store, std::ios::binary) << std::string(4096, 'x');
+    std::ofstream(config.profileDir / (store + ".spare"), std::ios::binary) << std::string(10, 'y');
+    Start();
+    EXPECT_FALSE(Progress::Now().Includes(earned));
+    EXPECT_THAT(TakeNotices(), ElementsAre(AllOf(HasSubstr(store + " is damaged"), HasSubstr("lost"))));
+    ASSERT_TRUE(Seen("Sandbox/footer/saveLost"));
+    EXPECT_EQ(TextOf("Sandbox/footer/saveLost"), "存档损坏，已重新开始");
+    EXPECT_FALSE(IsSaveTroubleShown());
+    Start();
+    EXPECT_FALSE(Seen("Sandbox/footer/saveLost")) << "beyond the start that lost it";
   }
 }
 

@@ -13,14 +13,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/SpareCopy.h"
+#include "engine/storage/StoreFiles.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// The write-ahead log and its index lie beside the file, and belong to it.
-constexpr const char* kFileSuffixes[] = {"-wal", "-shm", ""};
 constexpr int kLogPagesPerCheckpoint = 1000;
 /// Two bytes of a file's header, which are 2 when it has a log and 1 when it has none.
 constexpr int kLogModeOffset = 18;
@@ -40,29 +39,33 @@ void RefuseUnlessRegular(const fs::path& path) {
   if (!IsRegularOrAbsent(path)) throw DatabaseError(path.filename().string() + " is not a regular file", false);
 }
 
-/// Gives the file the first name of the form "NAME.damaged-N" that is free.
-fs::path SetAside(const fs::path& file) {
+/// Gives the file the first name of the form "NAME.damaged-N" that is free, and its log and index the names that go
+/// with it. A link is set aside as it is: its target's log and index stay beside the target, where SQLite finds them
+/// through it.
+fs::path SetAside(const StoreFiles& files) {
   std::error_code error;
-  std::string aside;
-  for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
-    aside = fmt::format("{}.damaged-{}", file.string(), number);
+  fs::path aside;
+  for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) aside = files.Aside(number);
+  const StoreFiles setAside(aside);
+  if (!fs::is_symlink(files.store, error)) {
+    fs::rename(files.log, setAside.log, error);
+    fs::rename(files.index, setAside.index, error);
   }
-  for (const char* suffix : kFileSuffixes) fs::rename(file.string() + suffix, aside + suffix, error);
+  fs::rename(files.store, aside, error);
   if (error) throw DatabaseError("it is damaged and cannot be set aside: " + error.message(), true);
   return aside;
 }
 
 /// Sets the file aside and puts `pages`, if any, in its place. On a full disk it throws and leaves the file alone.
-fs::path Replace(const fs::path& file, const std::optional<std::string>& pages) {
-  if (!pages) return SetAside(file);
-  const std::string draft = file.string() + ".restored";
-  RefuseUnlessRegular(draft);
-  if (!(std::ofstream(draft, std::ios::binary) << *pages << std::flush)) {
+fs::path Replace(const StoreFiles& files, const std::optional<std::string>& pages) {
+  if (!pages) return SetAside(files);
+  RefuseUnlessRegular(files.draft);
+  if (!(std::ofstream(files.draft, std::ios::binary) << *pages << std::flush)) {
     throw DatabaseError("it is damaged, and its spare copy cannot be put in its place", true);
   }
-  const fs::path aside = SetAside(file);
+  const fs::path aside = SetAside(files);
   std::error_code error;
-  fs::rename(draft, file, error);
+  fs::rename(files.draft, files.store, error);
   if (error) throw DatabaseError(error.message(), true);
   return aside;
 }
@@ -89,21 +92,19 @@ bool IsWritable(const fs::path& file) {
 
 /// Gives back the right to write to the log and its index, which SQLite made with the file's mode while the file could
 /// not be written. A connection that finds either read-only cannot write, even to a file that can be written again.
-void MendSideFiles(const fs::path& file) {
-  if (!IsWritable(file)) return;
+void MendSideFiles(const StoreFiles& files) {
+  if (!IsWritable(files.store)) return;
   std::error_code error;
+  const fs::perms mode = fs::status(files.store, error).permissions();
   // The spare copy is written in place at each commit; a player who gives the file back its rights knows nothing of it.
-  const fs::path spare = SpareCopy::FileOf(file);
-  if (fs::exists(spare, error) && !IsWritable(spare))
-    fs::permissions(spare, fs::status(file, error).permissions(), error);
+  if (fs::is_regular_file(files.spare, error) && !IsWritable(files.spare)) fs::permissions(files.spare, mode, error);
   // The log holds commits, so it is kept, and with it what it holds.
-  const fs::path log = file.string() + "-wal", index = file.string() + "-shm";
-  if (fs::exists(log, error) && !IsWritable(log)) {
-    fs::permissions(log, fs::status(file, error).permissions(), error);
-    if (error || !IsWritable(log)) return;
+  if (fs::exists(files.log, error) && !IsWritable(files.log)) {
+    fs::permissions(files.log, mode, error);
+    if (error || !IsWritable(files.log)) return;
   }
   // The index only maps the log, and SQLite draws it anew for the first connection.
-  if (fs::exists(index, error) && !IsWritable(index)) fs::remove(index, error);
+  if (fs::exists(files.index, error) && !IsWritable(files.index)) fs::remove(files.index, error);
 }
 
 std::string UriOf(const fs::path& file, std::string_view query) {
@@ -144,6 +145,7 @@ bool Statement::Step() {
 
 std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(handle.get(), column); }
 double Statement::Real(int column) const { return sqlite3_column_double(handle.get(), column); }
+int Statement::columnCount() const { return sqlite3_column_count(handle.get()); }
 
 std::string Statement::Text(int column) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle.get(), column));
@@ -179,6 +181,7 @@ struct Database::Connection {
   std::future<void> checkpoint;
   std::optional<SpareCopy> spare;
   bool isSpareBehind = false;
+  bool isBegunAfresh = false;
 };
 
 Database::Database(const std::string& name, int flags) : connection(std::make_unique<Connection>()) {
@@ -191,10 +194,12 @@ Database& Database::operator=(Database&&) noexcept = default;
 Database::~Database() = default;
 
 Database Database::Open(const fs::path& file, const std::string& schema) {
-  for (const char* suffix : {"", "-wal", "-shm", ".spare"}) RefuseUnlessRegular(file.string() + suffix);
+  const StoreFiles files(file);
+  // A spare copy that is not a file is one that cannot be written, which the first commit tells.
+  for (const fs::path& path : {files.store, files.log, files.index}) RefuseUnlessRegular(path);
   const SpareCopy spare{file};
   const std::optional<std::string> sparePages = spare.Read();
-  MendSideFiles(file);
+  MendSideFiles(files);
   const auto open = [&] {
     Database database(fs::absolute(file), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // SQLite would read it read-only instead, and make the log and its index as unwritable as the file.
@@ -213,27 +218,28 @@ Database Database::Open(const fs::path& file, const std::string& schema) {
     return open();
   } catch (const DatabaseError& error) {
     if (!error.isDamage) throw;
+    const bool hadCopy = Exists(files.spare);
     LogNotice(fmt::format("{} is damaged ({}). It is kept as {}, and {}.", Escaped(file.string()), error.what(),
-                          Replace(file, sparePages).filename().string(),
-                          sparePages ? "its spare copy takes its place" : "a new one is begun"));
-    return open();
+                          Replace(files, sparePages).filename().string(),
+                          sparePages ? "its spare copy takes its place"
+                          : hadCopy  ? "as its spare copy is damaged too, a new one is begun: what they held is lost"
+                                     : "a new one is begun"));
+    Database begun = open();
+    begun.connection->isBegunAfresh = !sparePages;
+    return begun;
   }
 }
 
 Database Database::OpenReadOnly(const fs::path& file) {
+  const StoreFiles files(file);
   std::optional<Database> copy;
-  // A copy that is not a file is none.
-  const bool mayReadCopy = IsRegularOrAbsent(file.string() + ".spare");
-  if (const std::optional<std::string> pages = mayReadCopy ? SpareCopy(file).Read() : std::nullopt) {
-    copy = FromPages(*pages);
-  }
+  if (const std::optional<std::string> pages = SpareCopy(file).Read()) copy = FromPages(*pages);
   try {
-    for (const char* suffix : {"", "-wal", "-shm"}) RefuseUnlessRegular(file.string() + suffix);
+    for (const fs::path& path : {files.store, files.log, files.index}) RefuseUnlessRegular(path);
     // Without a log, SQLite would want to make one unless it is told that the file cannot change. An empty one, as a
     // try to open it on a full disk leaves, holds nothing, and reading it would take room.
     std::error_code error;
-    const bool hasLog =
-        fs::file_size(file.string() + "-wal", error) > 0 && !error && fs::exists(file.string() + "-shm", error);
+    const bool hasLog = fs::file_size(files.log, error) > 0 && !error && fs::exists(files.index, error);
     Database database(UriOf(fs::absolute(file), hasLog ? "readonly_shm=1" : "immutable=1"),
                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     // A kill between a commit and its copy leaves the file ahead, and so does a copy that could not be written.
@@ -325,6 +331,12 @@ void Database::Command(const std::string& script) {
 sqlite3* Database::handle() const { return connection->handle; }
 std::int64_t Database::lastRowId() const { return sqlite3_last_insert_rowid(handle()); }
 bool Database::isSpareCopyBehind() const { return connection->isSpareBehind; }
+bool Database::isBegunAfresh() const { return connection->isBegunAfresh; }
+
+bool Database::RewriteSpareCopy() {
+  if (connection->spare) connection->isSpareBehind = !connection->spare->Write(Pages());
+  return !connection->isSpareBehind;
+}
 
 Transaction::Transaction(Database& database)
     : database(database), isOutermost(sqlite3_get_autocommit(database.handle()) != 0) {

@@ -38,6 +38,7 @@ class Statement {
   double Real(int column) const;
   std::string Text(int column) const;
   SqlValue Value(int column) const;
+  int columnCount() const;
 
  private:
   friend class Database;
@@ -63,8 +64,8 @@ class Database {
  public:
   /// Opens or creates `file` and runs `schema` on it. A damaged file is kept under another name, which is logged, and
   /// the spare copy takes its place; without one, a new file does. A file that cannot be written is refused before
-  /// anything is made beside it. No other connection may have the file open, since a log or an index that an earlier
-  /// one left read-only is mended.
+  /// anything is made beside it, and so is one whose log or index is not a regular file. No other connection may have
+  /// the file open, since a log or an index that an earlier one left read-only is mended.
   static Database Open(const std::filesystem::path& file, const std::string& schema);
   /// Opens what was last committed to a file that cannot be written: the file or its spare copy, whichever is ahead,
   /// and the copy when the file cannot be read.
@@ -100,6 +101,12 @@ class Database {
   std::int64_t lastRowId() const;
   /// Whether the spare copy lacks the latest commit, as it could not be written. The next commit writes it again.
   bool isSpareCopyBehind() const;
+  /// Writes the spare copy again, and tells whether that could be done: whether a commit now is safe from damage to the
+  /// file.
+  bool RewriteSpareCopy();
+  /// Whether `Open` found the file damaged and no spare copy that it could read, and began a new one in its place: what
+  /// the two held is lost to the game.
+  bool isBegunAfresh() const;
 
  private:
   friend class Transaction;

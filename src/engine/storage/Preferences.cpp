@@ -10,6 +10,7 @@
 #include "engine/core/Strings.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/ProfileLock.h"
+#include "engine/storage/StoreKeeper.h"
 
 namespace engine {
 namespace {
@@ -50,44 +51,27 @@ struct ProfilePreferences final : Object {
 /// The file in the profile, and what it still lacks.
 class Preferences::Store {
  public:
-  explicit Store(const std::filesystem::path& profile) : lock(profile), file(profile / kFileName) {}
+  explicit Store(const std::filesystem::path& profile)
+      : lock(profile), keeper(profile / kFileName, kSchema, "The game goes on unsaved") {}
 
   Entries Load() {
-    try {
-      return ReadEntries(Connect());
-    } catch (const DatabaseError& error) {
-      ReportFailure(error);
-    }
-    try {
-      Database readOnly = Database::OpenReadOnly(file);
-      readOnlyEntries = ReadEntries(readOnly);
-      return *readOnlyEntries;
-    } catch (const DatabaseError&) {
-      // What could not be read must not be replaced by a game that started from nothing.
-      isLeftAlone = Database::Exists(file);
-      return {};
-    }
+    Entries entries;
+    keeper.Load([&](Database& database) { entries = ReadEntries(database); });
+    if (keeper.isFailing()) framesUntilRetry = kFramesBetweenRetries;
+    return entries;
   }
 
   bool Save(const Entries& entries) {
     // While saving fails, a try with nothing to write still tells whether it works again.
-    if (changedKeys.empty() && !failing) return true;
-    if (isLeftAlone) return false;
+    if (changedKeys.empty() && !keeper.isFailing()) return true;
     try {
-      Write(entries);
-    } catch (const DatabaseError& error) {
-      ReportFailure(error);
+      keeper.Commit([&](Database& database) { Write(database, entries); });
+    } catch (const DatabaseError&) {
+      framesUntilRetry = kFramesBetweenRetries;
       return false;
     }
     changedKeys.clear();
-    if (database->isSpareCopyBehind()) {
-      // Opened afresh at the next try, which gives the copy back the right to be written that the file has.
-      database.reset();
-      ReportFailure(DatabaseError("its spare copy cannot be written", false));
-      return true;
-    }
-    framesUntilRetry = 0;
-    if (std::exchange(failing, false)) LogNotice("Saving works again.");
+    framesUntilRetry = keeper.isFailing() ? kFramesBetweenRetries : 0;
     return true;
   }
 
@@ -97,63 +81,32 @@ class Preferences::Store {
   }
 
   void MarkChanged(std::string_view key) { changedKeys.emplace(key); }
-  bool isFailing() const { return failing; }
+  bool isFailing() const { return keeper.isFailing(); }
+  bool isLost() const { return keeper.isLost(); }
 
   /// Straight to standard error: the game is ending, and the log with it.
   void ReportLoss() const {
     if (changedKeys.empty()) return;
     fmt::print(stderr, "notice: The latest changes to {} are lost, as {} cannot be written.\n",
-               fmt::join(changedKeys, ", "), Escaped(file.string()));
+               fmt::join(changedKeys, ", "), Escaped(keeper.file().string()));
   }
 
  private:
-  Database& Connect() {
-    if (isLeftAlone) throw DatabaseError("it is left alone", false);
-    if (database) return *database;
-    Database opened = Database::Open(file, kSchema);
-    // What a start that could not write read may be an older copy, which must not be written over later saves.
-    if (readOnlyEntries && ReadEntries(opened) != *readOnlyEntries) {
-      isLeftAlone = true;
-      LogNotice(
-          fmt::format("{} holds later saves than this game could read at its start. It is left alone, and the "
-                      "game goes on unsaved.",
-                      Escaped(file.string())));
-      throw DatabaseError("it holds later saves than this game read", false);
-    }
-    readOnlyEntries.reset();
-    return database.emplace(std::move(opened));
-  }
-
-  void Write(const Entries& entries) {
-    Transaction transaction(Connect());
+  void Write(Database& database, const Entries& entries) const {
     for (const std::string& key : changedKeys) {
-      const auto put = [&](const auto& value) { database->Run("REPLACE INTO preferences VALUES (?, ?)", key, value); };
+      const auto put = [&](const auto& value) { database.Run("REPLACE INTO preferences VALUES (?, ?)", key, value); };
       if (const auto entry = entries.find(key); entry != entries.end()) {
         std::visit(put, entry->second);
       } else {
-        database->Run("DELETE FROM preferences WHERE key = ?", key);
+        database.Run("DELETE FROM preferences WHERE key = ?", key);
       }
     }
-    transaction.Commit();
-  }
-
-  void ReportFailure(const DatabaseError& error) {
-    framesUntilRetry = kFramesBetweenRetries;
-    if (std::exchange(failing, true)) return;
-    LogNotice(
-        fmt::format("Cannot save to {} ({}). The game goes on unsaved for now.", Escaped(file.string()), error.what()));
   }
 
   ProfileLock lock;
-  std::filesystem::path file;
-  std::optional<Database> database;
+  StoreKeeper keeper;
   std::set<std::string> changedKeys;
-  /// What a start that could not write read.
-  std::optional<Entries> readOnlyEntries;
   int framesUntilRetry = 0;
-  bool failing = false;
-  /// What could not be read, or only as an older copy, must never be written over.
-  bool isLeftAlone = false;
 };
 
 Preferences& Prefs() { return Single<ProfilePreferences>().preferences; }
@@ -207,5 +160,6 @@ void Preferences::EndFrame() {
 }
 
 bool Preferences::isSaveFailing() const { return store && store->isFailing(); }
+bool Preferences::isSaveLost() const { return store && store->isLost(); }
 
 }  // namespace engine

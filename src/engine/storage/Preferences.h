@@ -44,6 +44,8 @@ class Preferences {
   void EndFrame();
   /// Whether the profile could not be written, so that changes may wait; false again once a write succeeds.
   bool isSaveFailing() const;
+  /// Whether the store and its spare copy were found damaged at the start, so that the game began afresh.
+  bool isSaveLost() const;
 
  private:
   class Store;

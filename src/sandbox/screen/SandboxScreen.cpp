@@ -50,6 +50,7 @@ void SandboxScreen::Describe(Fields<SandboxScreen>& fields) {
       .Add("footerPlaces", &SandboxScreen::footerPlaces)
       .Add("footerCheckSeconds", &SandboxScreen::footerCheckSeconds)
       .Add("saveTrouble", &SandboxScreen::saveTrouble)
+      .Add("saveLost", &SandboxScreen::saveLost)
       .Method("LeaveVideo", &SandboxScreen::LeaveVideo);
 }
 
@@ -85,9 +86,9 @@ void SandboxScreen::OnUpdate() {
     note->object().SetActive(noteTimeLeft > 0);
   }
   const bool isFailing = Prefs().isSaveFailing() || (isAccountSaveFailing && isAccountSaveFailing());
-  if (saveTrouble->activeSelf() != isFailing) {
-    saveTrouble->SetActive(isFailing);
-  }
+  if (saveTrouble->activeSelf() != isFailing) saveTrouble->SetActive(isFailing);
+  const bool isLost = Prefs().isSaveLost() || (isAccountSaveLost && isAccountSaveLost());
+  if (saveLost->activeSelf() != isLost) saveLost->SetActive(isLost);
 }
 
 void SandboxScreen::PlaceFooter() {

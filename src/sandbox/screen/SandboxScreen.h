@@ -16,9 +16,9 @@ class Text;
 namespace sandbox {
 
 /// What the sandbox shows over the game: a card in place of each video, a brief note in place of other ads and pages,
-/// the label that says it is all a simulation, and beside it a line while the profile cannot be written. The two stand
-/// in the first of their places where they lie over no control that a tap could reach. It runs on real time, whatever
-/// the game's time scale.
+/// the label that says it is all a simulation, and beside it a line while the profile cannot be written, and one for
+/// the rest of the run when what it held was found damaged and lost. They stand in the first of their places where they
+/// lie over no control that a tap could reach. It runs on real time, whatever the game's time scale.
 class SandboxScreen final : public engine::Behaviour {
  public:
   static void Describe(engine::Fields<SandboxScreen>& fields);
@@ -29,8 +29,12 @@ class SandboxScreen final : public engine::Behaviour {
   bool isPlayingVideo() const { return video->activeSelf(); }
   /// Names something that the real SDK would show now.
   void ShowNote(std::string_view what);
-  /// The line that says that the profile cannot be written also shows while this holds of the account's file.
-  void FollowAccount(std::function<bool()> isSaveFailing) { isAccountSaveFailing = std::move(isSaveFailing); }
+  /// The lines that say that the profile cannot be written, or was lost, also show while these hold of the account's
+  /// file.
+  void FollowAccount(std::function<bool()> isSaveFailing, std::function<bool()> isSaveLost) {
+    isAccountSaveFailing = std::move(isSaveFailing);
+    isAccountSaveLost = std::move(isSaveLost);
+  }
 
  private:
   void OnUpdate() override;
@@ -52,6 +56,7 @@ class SandboxScreen final : public engine::Behaviour {
   float noteSeconds = 1.6f;
   float noteFadeSeconds = 0.3f;
   engine::Ref<engine::SceneObject> saveTrouble;
+  engine::Ref<engine::SceneObject> saveLost;
   engine::Ref<engine::SceneObject> footer;
   /// Empty rectangles of the footer's size, the best first.
   std::vector<engine::Ref<engine::SceneObject>> footerPlaces;
@@ -65,6 +70,7 @@ class SandboxScreen final : public engine::Behaviour {
   float noteTimeLeft = 0;
   float footerCheckLeft = 0;
   std::function<bool()> isAccountSaveFailing;
+  std::function<bool()> isAccountSaveLost;
 };
 
 }  // namespace sandbox

@@ -51,6 +51,8 @@ class Server {
   bool CanSave();
   /// Whether the account could not be saved last time. Nothing that would move money is then paid.
   bool isSaveFailing() const { return store.isFailing(); }
+  /// Whether the account's file and its spare copy were found damaged at the start, so that it began afresh.
+  bool isSaveLost() const { return store.isLost(); }
 
   /// Remembers the latest listener of each interface.
   void Keep(const engine::JavaObject& listener);

@@ -20,6 +20,7 @@ namespace {
 
 using namespace engine;
 using namespace std::string_literals;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -243,11 +244,13 @@ TEST_F(PreferenceStore, AStoreOrAFileBesideItThatIsNotARegularFileIsNeverWaitedO
     const fs::path pipe = file() += suffix;
     fs::remove(pipe);
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);  // nobody ever opens its other end
+    // A spare copy that is not a file is one that cannot be written: the save stands, and is told as failing.
+    const bool isCopy = suffix == ".spare";
     EXPECT_TRUE(IsTrueInTime([&] {
       Preferences preferences(config.profileDir);
       const bool isRead = preferences.GetInt("level") == 9;
       preferences.SetInt("level", 10);
-      return isRead && !preferences.Save() && preferences.isSaveFailing() && preferences.GetInt("level") == 10;
+      return isRead && preferences.Save() == isCopy && preferences.isSaveFailing() && preferences.GetInt("level") == 10;
     }));
     EXPECT_TRUE(fs::is_fifo(pipe)) << "it was not left alone";
   }
@@ -341,6 +344,90 @@ TEST_F(PreferenceStore, ASpareCopyThatCannotBeWrittenIsToldUntilItIsWrittenOnceT
     EXPECT_FALSE(Prefs().isSaveFailing());
     EXPECT_EQ(InTheSpareCopy(), (Preferences::Entries{{"level", level}}));
   }
+}
+
+// A pipe would hold up a commit whose pages fill its buffer; a folder, or another user's file, can never be written.
+TEST_F(PreferenceStore, ASpareCopyThatCanNeverBeWrittenIsToldAtOnceAndEverySaveStands) {
+  SaveLevelAndRestart(1);
+  runtime.reset();  // the profile is the child's
+  const std::string pages(100'000, 'p');
+  const std::function<bool()> spoilers[] = {
+      [&] { return mkfifo(spare().c_str(), 0600) == 0; },
+      [&] { return fs::create_directory(spare()); },
+      [&] { return GiveAwayReadOnly(spare()); },
+  };
+  for (const bool isFromTheStart : {true, false}) {
+    for (int kind = 0; kind < 3; ++kind) {
+      SCOPED_TRACE(fmt::format("{} {}",
+                               kind == 0   ? "a pipe"
+                               : kind == 1 ? "a folder"
+                                           : "another user's copy",
+                               isFromTheStart ? "from the start" : "put there in play"));
+      const auto spoil = [&] {
+        if (kind < 2) fs::remove(spare());
+        return spoilers[kind]();
+      };
+      if (isFromTheStart && !spoil()) continue;  // without the right to give a file away
+      EXPECT_TRUE(IsTrueInTime([&] {
+        const FileModesApply asAUser;
+        Preferences preferences(config.profileDir);
+        const bool isToldAtOnce = preferences.isSaveFailing() == isFromTheStart;
+        if (!isFromTheStart && (!preferences.Save() || !spoil())) return false;
+        preferences.SetString("pages", pages);
+        preferences.SetInt("level", preferences.GetInt("level") + 1);
+        return isToldAtOnce && preferences.Save() && preferences.isSaveFailing();
+      }));
+      fs::remove_all(spare());
+      Restart();
+      EXPECT_EQ(Prefs().GetInt("level"), 2) << "the save did not stand";
+      Prefs().SetInt("level", 1);
+      EXPECT_TRUE(Prefs().Save());
+      runtime.reset();
+    }
+  }
+}
+
+TEST_F(PreferenceStore, AStoreThatIsALinkIsReadWithTheLogBesideItsTarget) {
+  const TempDir elsewhere;
+  const fs::path target = elsewhere.path() / "preferences.db";
+  runtime.reset();
+  fs::remove_all(config.profileDir);
+  fs::create_directories(config.profileDir);
+  fs::create_symlink(target, file());
+  Restart();
+  LeaveTheCopyBehind(1, 3);
+  // Killed: the latest saves are in the log beside the target.
+  const TempDir killed;
+  fs::copy(elsewhere.path(), killed.path());
+  runtime.reset();
+  for (const auto& entry : fs::directory_iterator(killed.path())) {
+    fs::copy_file(entry, elsewhere.path() / entry.path().filename(), fs::copy_options::overwrite_existing);
+  }
+  const FileModesApply asAUser;
+  fs::permissions(target, fs::perms{0444});
+  Restart();
+  EXPECT_EQ(Prefs().GetInt("level"), 3);
+  fs::permissions(target, fs::perms{0644});  // in play
+  Prefs().SetInt("stars", 3);
+  Wait(1.1f);
+  EXPECT_FALSE(Prefs().isSaveFailing());
+  Restart();
+  EXPECT_EQ(Prefs().entries(), (Preferences::Entries{{"level", 3}, {"stars", 3}}));
+  EXPECT_TRUE(fs::is_symlink(file()));
+}
+
+TEST_F(PreferenceStore, AStoreWhoseSpareCopyIsDamagedTooIsToldAsLost) {
+  SaveLevelAndRestart(9);
+  EXPECT_FALSE(Prefs().isSaveLost());
+  runtime.reset();
+  std::ofstream(file(), std::ios::binary) << std::string(4096, 'x');
+  std::ofstream(spare(), std::ios::binary) << std::string(10, 'y');
+  Restart();
+  EXPECT_FALSE(Prefs().HasKey("level"));
+  EXPECT_TRUE(Prefs().isSaveLost());
+  EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr("damaged too"), HasSubstr("lost"))));
+  SaveLevelAndRestart(1);
+  EXPECT_FALSE(Prefs().isSaveLost()) << "beyond the start that lost it";
 }
 
 }  // namespace
