@@ -11,9 +11,12 @@
 #include "game/level/GameData.h"
 #include "game/save/DataManager.h"
 #include "reward/economy/FRBDataManager.h"
+#include "reward/economy/FRBManagerServer.h"
+#include "reward/economy/Money.h"
 #include "reward/extras/UIFRBExtraGainRB.h"
 #include "reward/gains/UIRBGainRedBag.h"
 #include "reward/hub/RBAdType.h"
+#include "reward/hub/RBManager.h"
 #include "reward/offers/UIFRBIntelligentForecast.h"
 #include "reward/offers/UIRBPassLvRedBag.h"
 #include "sandbox/Sandbox.h"
@@ -26,6 +29,9 @@ namespace {
 
 using namespace engine;
 using RBSDKWrapper::FRBDataManager;
+using RBSDKWrapper::FRBManagerServer;
+using RBSDKWrapper::kCoinsPerCent;
+using RBSDKWrapper::RBManager;
 using testing::Contains;
 using testing::ContainsRegex;
 using testing::Each;
@@ -476,6 +482,41 @@ TEST_F(BadDisk, ATurntablePrizeThatTheAccountCannotKeepIsToldAndPaysNothing) {
     EXPECT_THAT(TextsOnScreen(), Contains("模拟账户保存失败，请稍后重试"));
     EXPECT_EQ(sandbox::ReadLedger().redPacketNumber, before);
   });
+}
+
+// Both kinds of withdrawal send their request only after the video, which would have been watched for nothing.
+TEST_F(BadDisk, AWithdrawalThatTheAccountCannotKeepIsRefusedBeforeItsVideo) {
+  const auto refusedBeforeTheVideo = [this](std::string_view button) {
+    Press(button);
+    Step();
+    ExpectToBeToldBeforeAVideo();
+    Wait(kVideoTime);
+    EXPECT_EQ(sandbox::ReadLedger().withdrawnCents, 0);
+  };
+  {
+    SCOPED_TRACE("the server's entry, after its three videos");
+    UseSettings(R"({"sandbox": {"hbModel": -1}})");
+    EarnIn(Trouble::ReadOnlyAccount, [&] {
+      FRBDataManager::I().setAdNum_special(FRBManagerServer::kVideosForLocalEntry);
+      PressAndWait("server/btnWithdraw");
+      refusedBeforeTheVideo("serverPanel/btnWithdrawCash");
+    });
+  }
+  {
+    SCOPED_TRACE("the first real item, once the balance reaches it");
+    UseSettings("{}");
+    runtime.reset();
+    Start();
+    bot.ReachBoard();
+    PressAndWait("real/btnWithdraw");
+    while (RBManager::I().coins() < RBManager::I().GetMinimumWithdrawMoney() * kCoinsPerCent) {
+      Press("itemPanel/btnAd");
+      Wait(kVideoTime);
+      bot.LeaveWindowsUntil("the button", [] { return ScriptedPointer::Reaches(*Seen("itemPanel/btnAd")); });
+    }
+    const DiskTrouble disk(Trouble::FullDisk, config.profileDir);
+    refusedBeforeTheVideo("itemPanel/btnWithdrawCash");
+  }
 }
 
 TEST_F(BadDisk, ASignInThatCouldNotBeKeptFails) {

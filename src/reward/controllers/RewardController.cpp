@@ -37,14 +37,16 @@ void RewardController::SetListening(bool isOn) {
   RBEventManager::Setlistener(isOn, RBEvents::InstallAppCheck, this, &RewardController::InstallAppCheck);
 }
 
-bool RewardController::IsVideoPaidByServer() {
+bool RewardController::IsVideoForPayout() {
+  const RBManager& hub = RBManager::I();
+  if (hub.IsTargetAd(RBAdType::RedBagWithdraw) || hub.IsTargetAd(RBAdType::FRedBagWithdraw)) return true;
   const RewardController* payer = nullptr;
   if (const Ref<RBCtrl> real = RBCtrl::I(); real && real->isListening()) {
     payer = real.get();
   } else if (const Ref<FRBCtrl> other = FRBCtrl::I(); other && other->isListening()) {
     payer = other.get();
   }
-  return payer && payer->IsPaidByServer() && RBManager::I().IsRBAd() && FRBManagerServer::I().isOpen;
+  return payer && payer->IsPaidByServer() && hub.IsRBAd() && FRBManagerServer::I().isOpen;
 }
 
 void RewardController::ADShow_RedBag() {

@@ -17,11 +17,11 @@ double Yuan(Count coins) { return static_cast<double>(coins) / kCoinsPerYuan; }
 
 }  // namespace
 
-MoneyAdsManager::MoneyAdsManager(SandboxSettings settings, SandboxScreen& screen, std::function<bool()> isPaidByServer)
+MoneyAdsManager::MoneyAdsManager(SandboxSettings settings, SandboxScreen& screen, std::function<bool()> isForPayout)
     : JavaProxy(kClassName),
       settings(std::move(settings)),
       screen(screen),
-      isPaidByServer(std::move(isPaidByServer)),
+      isForPayout(std::move(isForPayout)),
       mServer(Runtime::Current().config().profileDir, Random().Bits()) {
   DefineStartUp();
   DefineFixedAnswers();
