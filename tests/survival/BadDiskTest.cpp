@@ -42,6 +42,7 @@ using testing::UnorderedElementsAre;
 namespace fs = std::filesystem;
 
 constexpr float kVideoTime = 4.5f;  // and its answer
+constexpr std::string_view kCannotKeep = "模拟账户保存失败，请稍后重试";
 
 enum class Damage { FlippedBit, Garbage, CutShort, Emptied, Deleted };
 /// The whole profile, or only the account that the sandbox keeps there, or only the game's preferences.
@@ -135,8 +136,11 @@ class BadDisk : public SurvivalTest {
   /// What the player is told when the account cannot keep what would be paid.
   static void ExpectToBeToldBeforeAVideo() {
     EXPECT_FALSE(Seen("Sandbox/video")) << "a video that could not be kept was played";
-    EXPECT_THAT(TextsOnScreen(), Contains("模拟账户保存失败，请稍后重试"));
+    EXPECT_THAT(TextsOnScreen(), Contains(kCannotKeep));
   }
+
+  /// How many of the toasts on screen say that. A toast stays for about two seconds.
+  static std::ptrdiff_t Toasts(std::string_view message) { return std::ranges::count(TextsOnScreen(), message); }
 
   Progress earned;
 };
@@ -453,7 +457,8 @@ TEST_F(BadDisk, ARedPacketThatTheAccountCannotKeepIsToldAndCountsNothing) {
     Wait(0.5f);
     Press("UIGetRedpacket/btnGain");
     Step(3);
-    EXPECT_THAT(TextsOnScreen(), Contains("模拟账户保存失败，请稍后重试"));
+    // A gift of money that the SDK refuses comes as one of nothing, which gives no reason.
+    EXPECT_THAT(TextsOnScreen(), Contains("红包排队中，请稍后重新尝试~"));
     Wait(1);
     ASSERT_TRUE(Seen("UIGetMoney"));
     EXPECT_EQ(TextOf("UIGetMoney/gain"), "0.00<size=99>元</size>");
@@ -482,6 +487,83 @@ TEST_F(BadDisk, ATurntablePrizeThatTheAccountCannotKeepIsToldAndPaysNothing) {
     EXPECT_THAT(TextsOnScreen(), Contains("模拟账户保存失败，请稍后重试"));
     EXPECT_EQ(sandbox::ReadLedger().redPacketNumber, before);
   });
+}
+
+// A gift has no failure of its own to answer with. Told as a video's error, its refusal would fail whatever video
+// waited meanwhile, and pass for the failure already told of the next gift or of the video before it.
+TEST_F(BadDisk, EachRefusedRequestIsToldOnceAndReachesNoOtherRequest) {
+  const TempDir earlier;
+  fs::copy(config.profileDir, earlier.path());
+  const auto prize = [this] {
+    UIManager::Instance()->OpenWindow<UIFRBExtraGainRB>()->Open();
+    Step(3);
+  };
+  const auto twoPrizes = [&] {
+    prize();
+    EXPECT_EQ(Toasts(kCannotKeep), 1);
+    Wait(kPopTime);
+    prize();
+    EXPECT_EQ(Toasts(kCannotKeep), 2) << "the second prize was refused in silence";
+  };
+  const auto aVideoThenAPrize = [&] {
+    UIManager::Instance()->OpenWindow<UIRBPassLvRedBag>()->Open(UIRBPassLvRedBag::E_RBPopUpType::PassLv, true);
+    Wait(0.5f);
+    Press("UIRBPassLvRedBag/btnOpen");
+    Step(3);
+    EXPECT_EQ(Toasts(kCannotKeep), 1);
+    prize();
+    EXPECT_EQ(Toasts(kCannotKeep), 2) << "the prize was refused in silence";
+  };
+  // The prop is kept by the game, whose store can still be written, so its video plays.
+  const auto aPrizeDuringAPropVideo = [&] {
+    App::DataManager().PropDirty(E_PropType::Knife, -App::DataManager().GetPropNumByType(E_PropType::Knife));
+    PressAndWait("btnKnife");
+    Press("btnAd");
+    Step();
+    ASSERT_TRUE(Seen("Sandbox/video"));
+    prize();
+    EXPECT_EQ(Toasts(kCannotKeep), 1);
+    Wait(2 * kVideoTime);
+    EXPECT_EQ(TextOf("btnKnife/badge"), "3") << "the refused prize failed the prop's video";
+  };
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a prize, then another", twoPrizes},
+      {"a pass-level video, then a prize", aVideoThenAPrize},
+      {"a prize while a prop's video plays", aPrizeDuringAPropVideo},
+  };
+  for (const auto& [name, play] : cases) {
+    SCOPED_TRACE(name);
+    EndAndRestore(earlier);
+    EarnIn(Trouble::ReadOnlyAccount, [this, &play] {
+      Wait(2);  // for the toast of the gift that was just refused
+      play();
+    });
+  }
+}
+
+TEST_F(BadDisk, ASignInMilestoneThatCannotBeKeptIsToldAndCanBeClaimedOnceItCan) {
+  PressAndWait("cash/btnSign");
+  for (int video = 0; video < 2; ++video) {
+    Press("UISignFRBServer/btnAd");
+    bot.LeaveWindowsUntil("the gain", IsOpen<UIRBGainRedBag>);
+    bot.LeaveWindowsUntil("its end", [] { return !IsOpen<UIRBGainRedBag>(); });
+    Wait(kVideoTime);
+  }
+  PressAndWait("ready/btnSign");
+  ASSERT_EQ(TextOf("txtSign"), "1");
+  const sandbox::Ledger signedIn = sandbox::ReadLedger();
+  {
+    const DiskTrouble disk(Trouble::FullDisk, config.profileDir);
+    Press("UISignFRBServer/btnGain");
+    Step(3);
+    EXPECT_THAT(TextsOnScreen(), Contains(kCannotKeep));
+    EXPECT_TRUE(Seen("UISignFRBServer/btnGain")) << "the milestone is no longer offered";
+    EXPECT_EQ(sandbox::ReadLedger(), signedIn);
+  }
+  Wait(1.1f);
+  Press("UISignFRBServer/btnGain");
+  Step(3);
+  EXPECT_GT(sandbox::ReadLedger().redPacketNumber, signedIn.redPacketNumber);
 }
 
 // Both kinds of withdrawal send their request only after the video, which would have been watched for nothing.

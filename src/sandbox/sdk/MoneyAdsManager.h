@@ -67,7 +67,8 @@ class MoneyAdsManager final : public engine::JavaProxy {
   }
   void TellCoins(Session& session, Payment payment, Cause cause);
   void TellMoney(Session& session, Payment payment, bool fromVideo);
-  void TellRedPackets(Session& session, Payment payment);
+  /// A refusal names why nothing was paid.
+  void TellRedPackets(Session& session, Payment payment, std::string_view refusal = {});
   void TellSignState(Session& session);
 
   void RequestWithdrawal(const engine::JavaObject& listener, Server::Handler withdraw);
