@@ -14,6 +14,7 @@
 #include "reward/economy/FRBManagerServer.h"
 #include "reward/economy/Money.h"
 #include "reward/extras/UIFRBExtraGainRB.h"
+#include "reward/extras/UIFRBTurntable.h"
 #include "reward/gains/UIRBGainRedBag.h"
 #include "reward/hub/RBAdType.h"
 #include "reward/hub/RBManager.h"
@@ -42,6 +43,8 @@ using testing::UnorderedElementsAre;
 namespace fs = std::filesystem;
 
 constexpr float kVideoTime = 4.5f;  // and its answer
+/// A spin of the turntable, the burst where it stops, and the prize's answer.
+constexpr float kSpinTime = 12;
 constexpr std::string_view kCannotKeep = "模拟账户保存失败，请稍后重试";
 
 enum class Damage { FlippedBit, Garbage, CutShort, Emptied, Deleted };
@@ -539,6 +542,26 @@ TEST_F(BadDisk, EachRefusedRequestIsToldOnceAndReachesNoOtherRequest) {
       play();
     });
   }
+}
+
+TEST_F(BadDisk, ARefusedTurntablePrizeSpendsNoSpinAndIsNotShownAsWon) {
+  EarnIn(Trouble::ReadOnlyAccount, [this] {
+    const std::int64_t end = Time().utcMillis() + 600'000;
+    FRBDataManager::I().AddExtraWithdrawChance(end);
+    FRBDataManager::I().AddExtraWithdrawChance(end + 1);
+    const sandbox::Ledger before = sandbox::ReadLedger();
+    UIManager::Instance()->OpenWindow<UIFRBTurntable>()->Open();
+    Wait(kPopTime);
+    for (int spin = 0; spin < 2; ++spin) {
+      Press("UIFRBTurntable/btnClick");
+      Wait(kSpinTime);
+      EXPECT_FALSE(IsOpen<UIFRBExtraGainRB>()) << "a refused prize is shown as won";
+      EXPECT_EQ(TextOf("txtTurntableTimes"), "(<color=red>2次</color>)");
+    }
+    PressAndWait("UIFRBTurntable/btnClose");
+    EXPECT_EQ(FRBDataManager::I().extraWithdrawChanceList().size(), 2U);
+    EXPECT_EQ(sandbox::ReadLedger(), before);
+  });
 }
 
 TEST_F(BadDisk, ASignInMilestoneThatCannotBeKeptIsToldAndCanBeClaimedOnceItCan) {
