@@ -57,7 +57,7 @@ void Install() {
   Prefs();         // takes the profile, or refuses a second game on it
   Single<Font>();  // says now, and not at the first label, when it is missing
   RegisterTypes(Single<TypeRegistry>());
-  sandbox::Install(RBSDKWrapper::RewardController::IsVideoPaidByServer);
+  sandbox::Install(RBSDKWrapper::RewardController::IsVideoForPayout);
 }
 
 void Check(std::string_view scene) {

@@ -70,13 +70,13 @@ void ReadArgument(JavaValue& parameter, const Json& json) {
 
 void RegisterSandboxTypes(TypeRegistry& types) { types.Add<SandboxScreen>(); }
 
-void Install(VideoPayout isPaidByServer) {
+void Install(VideoPayout isForPayout) {
   InProcessBackEnd* classes = Single<Java>().inProcess();
   if (!classes) return;
   SandboxSettings settings = SandboxSettings::Read();
   SandboxScreen& screen = ShowScreen();
   const auto mediation = std::make_shared<QorMediation>(settings);
-  const auto sdk = std::make_shared<MoneyAdsManager>(std::move(settings), screen, std::move(isPaidByServer));
+  const auto sdk = std::make_shared<MoneyAdsManager>(std::move(settings), screen, std::move(isForPayout));
   classes->Add(MakeSdkClass(sdk));
   classes->Add(MakeAnalyticsClass());
   classes->Add(mediation);

@@ -15,15 +15,15 @@ namespace sandbox {
 
 void RegisterSandboxTypes(engine::TypeRegistry& types);
 
-/// Whether the game will ask the server for red packets after the plain or full-screen video that it is asking for
-/// now; main thread only. The sandbox stands in for the server, and refuses such a video before it plays when the
-/// account could not keep the red packets.
+/// Whether the plain or full-screen video that the game is asking for now leads to a payout: red packets that it will
+/// ask the server for after it, or a withdrawal. Main thread only. The sandbox stands in for the server, and refuses
+/// such a video before it plays when the account could not keep what it leads to.
 using VideoPayout = std::function<bool()>;
 
 /// Puts the sandbox behind the Java interop and its label on screen: once, after the types are registered and before
 /// the first scene. It does nothing when the settings choose a virtual machine. Throws engine::Error for bad settings.
-/// Without `isPaidByServer`, only a red-bag video pays.
-void Install(VideoPayout isPaidByServer = {});
+/// Without `isForPayout`, only a red-bag video pays.
+void Install(VideoPayout isForPayout = {});
 
 /// The account as the sandbox has saved it.
 struct Ledger {

@@ -12,9 +12,13 @@
 #include "game/level/GameData.h"
 #include "game/save/DataManager.h"
 #include "reward/economy/FRBDataManager.h"
+#include "reward/economy/FRBManagerServer.h"
+#include "reward/economy/Money.h"
 #include "reward/extras/UIFRBExtraGainRB.h"
+#include "reward/extras/UIFRBTurntable.h"
 #include "reward/gains/UIRBGainRedBag.h"
 #include "reward/hub/RBAdType.h"
+#include "reward/hub/RBManager.h"
 #include "reward/offers/UIFRBIntelligentForecast.h"
 #include "reward/offers/UIRBPassLvRedBag.h"
 #include "sandbox/Sandbox.h"
@@ -27,6 +31,9 @@ namespace {
 
 using namespace engine;
 using RBSDKWrapper::FRBDataManager;
+using RBSDKWrapper::FRBManagerServer;
+using RBSDKWrapper::kCoinsPerCent;
+using RBSDKWrapper::RBManager;
 using testing::AllOf;
 using testing::Contains;
 using testing::ContainsRegex;
@@ -39,6 +46,9 @@ using testing::UnorderedElementsAre;
 namespace fs = std::filesystem;
 
 constexpr float kVideoTime = 4.5f;  // and its answer
+/// A spin of the turntable, the burst where it stops, and the prize's answer.
+constexpr float kSpinTime = 12;
+constexpr std::string_view kCannotKeep = "模拟账户保存失败，请稍后重试";
 
 enum class Damage { FlippedBit, Garbage, CutShort, Emptied, Deleted };
 /// The whole profile, or only the account that the sandbox keeps there, or only the game's preferences.
@@ -132,8 +142,11 @@ class BadDisk : public SurvivalTest {
   /// What the player is told when the account cannot keep what would be paid.
   static void ExpectToBeToldBeforeAVideo() {
     EXPECT_FALSE(Seen("Sandbox/video")) << "a video that could not be kept was played";
-    EXPECT_THAT(TextsOnScreen(), Contains("模拟账户保存失败，请稍后重试"));
+    EXPECT_THAT(TextsOnScreen(), Contains(kCannotKeep));
   }
+
+  /// How many of the toasts on screen say that. A toast stays for about two seconds.
+  static std::ptrdiff_t Toasts(std::string_view message) { return std::ranges::count(TextsOnScreen(), message); }
 
   Progress earned;
 };
@@ -450,7 +463,8 @@ TEST_F(BadDisk, ARedPacketThatTheAccountCannotKeepIsToldAndCountsNothing) {
     Wait(0.5f);
     Press("UIGetRedpacket/btnGain");
     Step(3);
-    EXPECT_THAT(TextsOnScreen(), Contains("模拟账户保存失败，请稍后重试"));
+    // A gift of money that the SDK refuses comes as one of nothing, which gives no reason.
+    EXPECT_THAT(TextsOnScreen(), Contains("红包排队中，请稍后重新尝试~"));
     Wait(1);
     ASSERT_TRUE(Seen("UIGetMoney"));
     EXPECT_EQ(TextOf("UIGetMoney/gain"), "0.00<size=99>元</size>");
@@ -479,6 +493,138 @@ TEST_F(BadDisk, ATurntablePrizeThatTheAccountCannotKeepIsToldAndPaysNothing) {
     EXPECT_THAT(TextsOnScreen(), Contains("模拟账户保存失败，请稍后重试"));
     EXPECT_EQ(sandbox::ReadLedger().redPacketNumber, before);
   });
+}
+
+// A gift has no failure of its own to answer with. Told as a video's error, its refusal would fail whatever video
+// waited meanwhile, and pass for the failure already told of the next gift or of the video before it.
+TEST_F(BadDisk, EachRefusedRequestIsToldOnceAndReachesNoOtherRequest) {
+  const TempDir earlier;
+  fs::copy(config.profileDir, earlier.path());
+  const auto prize = [this] {
+    UIManager::Instance()->OpenWindow<UIFRBExtraGainRB>()->Open();
+    Step(3);
+  };
+  const auto twoPrizes = [&] {
+    prize();
+    EXPECT_EQ(Toasts(kCannotKeep), 1);
+    Wait(kPopTime);
+    prize();
+    EXPECT_EQ(Toasts(kCannotKeep), 2) << "the second prize was refused in silence";
+  };
+  const auto aVideoThenAPrize = [&] {
+    UIManager::Instance()->OpenWindow<UIRBPassLvRedBag>()->Open(UIRBPassLvRedBag::E_RBPopUpType::PassLv, true);
+    Wait(0.5f);
+    Press("UIRBPassLvRedBag/btnOpen");
+    Step(3);
+    EXPECT_EQ(Toasts(kCannotKeep), 1);
+    prize();
+    EXPECT_EQ(Toasts(kCannotKeep), 2) << "the prize was refused in silence";
+  };
+  // The prop is kept by the game, whose store can still be written, so its video plays.
+  const auto aPrizeDuringAPropVideo = [&] {
+    App::DataManager().PropDirty(E_PropType::Knife, -App::DataManager().GetPropNumByType(E_PropType::Knife));
+    PressAndWait("btnKnife");
+    Press("btnAd");
+    Step();
+    ASSERT_TRUE(Seen("Sandbox/video"));
+    prize();
+    EXPECT_EQ(Toasts(kCannotKeep), 1);
+    Wait(2 * kVideoTime);
+    EXPECT_EQ(TextOf("btnKnife/badge"), "3") << "the refused prize failed the prop's video";
+  };
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a prize, then another", twoPrizes},
+      {"a pass-level video, then a prize", aVideoThenAPrize},
+      {"a prize while a prop's video plays", aPrizeDuringAPropVideo},
+  };
+  for (const auto& [name, play] : cases) {
+    SCOPED_TRACE(name);
+    EndAndRestore(earlier);
+    EarnIn(Trouble::ReadOnlyAccount, [this, &play] {
+      Wait(2);  // for the toast of the gift that was just refused
+      play();
+    });
+  }
+}
+
+TEST_F(BadDisk, ARefusedTurntablePrizeSpendsNoSpinAndIsNotShownAsWon) {
+  EarnIn(Trouble::ReadOnlyAccount, [this] {
+    const std::int64_t end = Time().utcMillis() + 600'000;
+    FRBDataManager::I().AddExtraWithdrawChance(end);
+    FRBDataManager::I().AddExtraWithdrawChance(end + 1);
+    const sandbox::Ledger before = sandbox::ReadLedger();
+    UIManager::Instance()->OpenWindow<UIFRBTurntable>()->Open();
+    Wait(kPopTime);
+    for (int spin = 0; spin < 2; ++spin) {
+      Press("UIFRBTurntable/btnClick");
+      Wait(kSpinTime);
+      EXPECT_FALSE(IsOpen<UIFRBExtraGainRB>()) << "a refused prize is shown as won";
+      EXPECT_EQ(TextOf("txtTurntableTimes"), "(<color=red>2次</color>)");
+    }
+    PressAndWait("UIFRBTurntable/btnClose");
+    EXPECT_EQ(FRBDataManager::I().extraWithdrawChanceList().size(), 2U);
+    EXPECT_EQ(sandbox::ReadLedger(), before);
+  });
+}
+
+TEST_F(BadDisk, ASignInMilestoneThatCannotBeKeptIsToldAndCanBeClaimedOnceItCan) {
+  PressAndWait("cash/btnSign");
+  for (int video = 0; video < 2; ++video) {
+    Press("UISignFRBServer/btnAd");
+    bot.LeaveWindowsUntil("the gain", IsOpen<UIRBGainRedBag>);
+    bot.LeaveWindowsUntil("its end", [] { return !IsOpen<UIRBGainRedBag>(); });
+    Wait(kVideoTime);
+  }
+  PressAndWait("ready/btnSign");
+  ASSERT_EQ(TextOf("txtSign"), "1");
+  const sandbox::Ledger signedIn = sandbox::ReadLedger();
+  {
+    const DiskTrouble disk(Trouble::FullDisk, config.profileDir);
+    Press("UISignFRBServer/btnGain");
+    Step(3);
+    EXPECT_THAT(TextsOnScreen(), Contains(kCannotKeep));
+    EXPECT_TRUE(Seen("UISignFRBServer/btnGain")) << "the milestone is no longer offered";
+    EXPECT_EQ(sandbox::ReadLedger(), signedIn);
+  }
+  Wait(1.1f);
+  Press("UISignFRBServer/btnGain");
+  Step(3);
+  EXPECT_GT(sandbox::ReadLedger().redPacketNumber, signedIn.redPacketNumber);
+}
+
+// Both kinds of withdrawal send their request only after the video, which would have been watched for nothing.
+TEST_F(BadDisk, AWithdrawalThatTheAccountCannotKeepIsRefusedBeforeItsVideo) {
+  const auto refusedBeforeTheVideo = [this](std::string_view button) {
+    Press(button);
+    Step();
+    ExpectToBeToldBeforeAVideo();
+    Wait(kVideoTime);
+    EXPECT_EQ(sandbox::ReadLedger().withdrawnCents, 0);
+  };
+  {
+    SCOPED_TRACE("the server's entry, after its three videos");
+    UseSettings(R"({"sandbox": {"hbModel": -1}})");
+    EarnIn(Trouble::ReadOnlyAccount, [&] {
+      FRBDataManager::I().setAdNum_special(FRBManagerServer::kVideosForLocalEntry);
+      PressAndWait("server/btnWithdraw");
+      refusedBeforeTheVideo("serverPanel/btnWithdrawCash");
+    });
+  }
+  {
+    SCOPED_TRACE("the first real item, once the balance reaches it");
+    UseSettings("{}");
+    runtime.reset();
+    Start();
+    bot.ReachBoard();
+    PressAndWait("real/btnWithdraw");
+    while (RBManager::I().coins() < RBManager::I().GetMinimumWithdrawMoney() * kCoinsPerCent) {
+      Press("itemPanel/btnAd");
+      Wait(kVideoTime);
+      bot.LeaveWindowsUntil("the button", [] { return ScriptedPointer::Reaches(*Seen("itemPanel/btnAd")); });
+    }
+    const DiskTrouble disk(Trouble::FullDisk, config.profileDir);
+    refusedBeforeTheVideo("itemPanel/btnWithdrawCash");
+  }
 }
 
 TEST_F(BadDisk, ASignInThatCouldNotBeKeptFails) {

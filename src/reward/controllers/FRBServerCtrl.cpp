@@ -59,10 +59,15 @@ void FRBServerCtrl::QueueNewUserPacket() {
 
 void FRBServerCtrl::OnRedPackerRewardDirty() {
   Log("OnRedPackerRewardDirty: enter begin");
-  if (!FRBManagerServer::I().IsGainRedPacketReward()) return;
-  const E_FRBServerState reason = FRBManagerServer::I().rewardState;
+  const FRBManagerServer& server = FRBManagerServer::I();
+  const bool isRefused = server.coinChangeData && server.coinChangeData->isRefusal();
+  if (!server.IsGainRedPacketReward() && !isRefused) return;
+  const E_FRBServerState reason = server.rewardState;
   Log("OnRedPackerRewardDirty: enter : " + EnumName(reason));
-  if (reason == E_FRBServerState::Ad) RBEventManager::Dispatcher(RBEvents::FRBServer_RedPackerReward_Ad_Show);
+  if (reason == E_FRBServerState::Ad && !isRefused) {
+    RBEventManager::Dispatcher(RBEvents::FRBServer_RedPackerReward_Ad_Show);
+  }
+  // The prize window closes on a refusal, so that the turntable's spin is not spent on it.
   if (reason == E_FRBServerState::Turntable) RBEventManager::Dispatcher(RBEvents::FRBExtraGainRB_DataChange);
 }
 

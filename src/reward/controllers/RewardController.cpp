@@ -43,9 +43,11 @@ const RewardController* RewardController::Payer() {
   return nullptr;
 }
 
-bool RewardController::IsVideoPaidByServer() {
+bool RewardController::IsVideoForPayout() {
+  const RBManager& hub = RBManager::I();
+  if (hub.IsTargetAd(RBAdType::RedBagWithdraw) || hub.IsTargetAd(RBAdType::FRedBagWithdraw)) return true;
   const RewardController* payer = Payer();
-  return payer && payer->IsPaidByServer() && RBManager::I().IsRBAd() && FRBManagerServer::I().isOpen;
+  return payer && payer->IsPaidByServer() && hub.IsRBAd() && FRBManagerServer::I().isOpen;
 }
 
 bool RewardController::IsRedBagVideoPaidByServer() {

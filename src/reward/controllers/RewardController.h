@@ -17,10 +17,11 @@ class RewardController : public engine::Behaviour {
   /// At most one controller listens: two would count each server payout twice.
   bool isListening() const { return mIsListening; }
 
-  /// Whether the plain or full-screen video now asked for ends with the server asked for red packets: one at a red-bag
-  /// ad point, while the server pays and the controller that listens takes no real red bag. The sandbox asks this
-  /// before such a video plays, to learn whether the account must be able to keep what it brings.
-  static bool IsVideoPaidByServer();
+  /// Whether the plain or full-screen video now asked for leads to a payout that the account must be able to keep: a
+  /// withdrawal, or red packets that the server is asked for after a video at a red-bag ad point, while it pays and the
+  /// controller that listens takes no real red bag. The sandbox asks this before such a video plays, so that one which
+  /// could only end in a refusal is refused before it.
+  static bool IsVideoForPayout();
   /// Whether a red-bag video now asked for is paid by the server after a plain video, rather than by the SDK with real
   /// red bags. The controller that listens decides, since it alone takes the payout: so a video is paid once whatever
   /// the switches now say. Without one, the switch of real red bags decides.

@@ -1,5 +1,7 @@
 #include "reward/extras/UIFRBExtraGainRB.h"
 
+#include <utility>
+
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "reward/economy/FRBManager.h"
@@ -26,7 +28,8 @@ void UIFRBExtraGainRB::OnDisable() {
   RBEventManager::Removelistener(RBEvents::FRBExtraGainRB_DataChange, this, &UIFRBExtraGainRB::OnFRBExtraGainRB);
 }
 
-void UIFRBExtraGainRB::Open() {
+void UIFRBExtraGainRB::Open(Callback<> refused) {
+  onRefused = std::move(refused);
   OpenDialog();
   FRBManager::I().GetPassLvAdCoins();  // only to count the spin in the local economy
   txtRB->setText("");
@@ -36,13 +39,19 @@ void UIFRBExtraGainRB::Open() {
 }
 
 void UIFRBExtraGainRB::OnFRBExtraGainRB() {
-  if (const auto& prize = FRBManagerServer::I().coinChangeData) {
-    txtRB->setText(RBManager::SwitchCoinsToMoney(prize->number));
-  }
+  const auto& prize = FRBManagerServer::I().coinChangeData;
+  if (!prize) return;
+  if (!prize->isRefusal()) return txtRB->setText(RBManager::SwitchCoinsToMoney(prize->number));
+  if (!isShowing()) return;
+  // The player has been told why; nothing was won, so nothing is shown as won or flies.
+  FRBManagerServer::I().ClearCoinChangeData();
+  CloseDialog();
+  std::exchange(onRefused, {})();
 }
 
 void UIFRBExtraGainRB::Close() {
   if (!isShowing()) return;
+  onRefused = {};
   FRBManagerServer::I().ClearCoinChangeData();
   CloseDialog();
   FlyCoinsToBalance(*this, 0, spFRB, E_FlyItemTag::FRB);

@@ -12,8 +12,9 @@ class UIFRBExtraGainRB final : public RewardDialog {
  public:
   static void Describe(engine::Fields<UIFRBExtraGainRB>& fields);
 
-  /// The amount stays empty until the server has answered.
-  void Open();
+  /// The amount stays empty until the server has answered. A prize that it refuses closes the window at once, with
+  /// no coins, and `refused` is told so that the spin can be given back.
+  void Open(engine::Callback<> refused = {});
   /// Flies the coins to the server balance.
   void Close();
 
@@ -26,4 +27,5 @@ class UIFRBExtraGainRB final : public RewardDialog {
   engine::Ref<engine::Text> txtRB;
   engine::Ref<engine::Text> txtNeedGameTimes;
   const engine::Sprite* spFRB = nullptr;
+  engine::Callback<> onRefused;
 };

@@ -126,5 +126,10 @@ Routine UIFRBTurntable::HandleReward() {
   ps_end->Play();
   co_await Seconds(ps_end->particleMaxTime() + kPauseAfterBurst);
   SetStage(Stage::Idle);
-  UIManager::Instance()->OpenWindow<UIFRBExtraGainRB>()->Open();
+  // A prize that the server refuses has cost nothing, so its spin is there again.
+  const auto giveBack = [this] {
+    ++mTurntableLeftTimes;
+    RefreshTurntableTimes();
+  };
+  UIManager::Instance()->OpenWindow<UIFRBExtraGainRB>()->Open({this, giveBack});
 }

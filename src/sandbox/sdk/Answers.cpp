@@ -54,8 +54,10 @@ std::string CoinChangeText(const Account& account, Payment payment, Cause cause)
   return envelope.dump();
 }
 
-std::string RedPacketChangeText(const Account& account, Payment payment) {
-  return Amounts(payment.redPackets, account.redPackets).dump();
+std::string RedPacketChangeText(const Account& account, Payment payment, std::string_view refusal) {
+  Json change = Amounts(payment.redPackets, account.redPackets);
+  if (!refusal.empty()) change["tips"] = refusal;
+  return change.dump();
 }
 
 std::string WithdrawItemsText(const Account& account) {

@@ -16,7 +16,8 @@ int ToInt(Count count);
 
 /// `account` is as it stands after the payment.
 std::string CoinChangeText(const Account& account, Payment payment, Cause cause);
-std::string RedPacketChangeText(const Account& account, Payment payment);
+/// A gift that was asked for and refused is a change of nothing that says why.
+std::string RedPacketChangeText(const Account& account, Payment payment, std::string_view refusal = {});
 std::string WithdrawItemsText(const Account& account);
 std::string WithdrawRecordsText(const Account& account);
 std::string RedPacketGoalsText(const Account& account);

@@ -17,11 +17,11 @@ double Yuan(Count coins) { return static_cast<double>(coins) / kCoinsPerYuan; }
 
 }  // namespace
 
-MoneyAdsManager::MoneyAdsManager(SandboxSettings settings, SandboxScreen& screen, std::function<bool()> isPaidByServer)
+MoneyAdsManager::MoneyAdsManager(SandboxSettings settings, SandboxScreen& screen, std::function<bool()> isForPayout)
     : JavaProxy(kClassName),
       settings(std::move(settings)),
       screen(screen),
-      isPaidByServer(std::move(isPaidByServer)),
+      isForPayout(std::move(isForPayout)),
       mServer(Runtime::Current().config().profileDir, Random().Bits()) {
   DefineStartUp();
   DefineFixedAnswers();
@@ -125,26 +125,21 @@ void MoneyAdsManager::DefineBalances() {
                 [this](Session& session) { TellCoins(session, PayDailyTask(session.account), Cause::Task); });
   DefineRequest("receiveAllYesterdayCoins",
                 [this](Session& session) { TellCoins(session, PayYesterday(session.account), Cause::Yesterday); });
-  // Neither gift's request has an answer for a failure, so a refusal answers that nothing was paid, and the video's
-  // error, which the game tells when no video waits for it, says why.
+  // Neither gift's request has an answer for a failure, so a refusal answers that nothing was paid. That reaches only
+  // the gift's asker, where the video's error would reach whatever video waits meanwhile. A change of red packets can
+  // say why; one of money cannot.
   DefineRequest(
       "getRedPacketReward",
       [this](Session& session) {
         TellRedPackets(session, PayGift(session.account, Purse::RedPackets, session.chance));
       },
-      [this](Session& session, Text message) {
-        TellRedPackets(session, {});
-        Tell(session, kVideoListener, "onError", message);
-      });
+      [this](Session& session, Text message) { TellRedPackets(session, {}, message); });
   Define("getHb", [this](bool fromVideo) {
     mServer.Request(
         [this, fromVideo](Session& session) {
           TellMoney(session, PayGift(session.account, Purse::Coins, session.chance), fromVideo);
         },
-        [this, fromVideo](Session& session, Text message) {
-          TellMoney(session, {}, fromVideo);
-          Tell(session, kVideoListener, "onError", message);
-        });
+        [this, fromVideo](Session& session, Text) { TellMoney(session, {}, fromVideo); });
   });
 }
 
@@ -156,8 +151,8 @@ void MoneyAdsManager::TellMoney(Session& session, Payment payment, bool fromVide
   Tell(session, kMoneyListener, "onMoneyChanged", Yuan(payment.coins), Yuan(session.account.coins), fromVideo);
 }
 
-void MoneyAdsManager::TellRedPackets(Session& session, Payment payment) {
-  Tell(session, kRedPacketListener, "onRedPacketChange", RedPacketChangeText(session.account, payment));
+void MoneyAdsManager::TellRedPackets(Session& session, Payment payment, std::string_view refusal) {
+  Tell(session, kRedPacketListener, "onRedPacketChange", RedPacketChangeText(session.account, payment, refusal));
 }
 
 void MoneyAdsManager::DefineWithdrawals() {
@@ -226,11 +221,17 @@ void MoneyAdsManager::DefineSignIn() {
         },
         [listener](Session& session, Text) { session.Answer(listener, "onResult", false); });
   });
+  // A milestone is paid in red packets, and its refusal is told as a gift's; the state shows it still to be claimed.
   Define("getSignReward", [this](int day) {
-    mServer.Request([this, day](Session& session) {
-      TellRedPackets(session, ClaimMilestone(session.account, day));
-      TellSignState(session);
-    });
+    mServer.Request(
+        [this, day](Session& session) {
+          TellRedPackets(session, ClaimMilestone(session.account, day));
+          TellSignState(session);
+        },
+        [this](Session& session, Text message) {
+          TellRedPackets(session, {}, message);
+          TellSignState(session);
+        });
   });
 }
 

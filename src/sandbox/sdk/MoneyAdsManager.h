@@ -19,8 +19,8 @@ class MoneyAdsManager final : public engine::JavaProxy {
  public:
   static constexpr const char* kClassName = "com.rumo.MoneyAdsManager";
 
-  /// `isPaidByServer` says whether the game asks for red packets after the plain or full-screen video it asks for now.
-  MoneyAdsManager(SandboxSettings settings, SandboxScreen& screen, std::function<bool()> isPaidByServer);
+  /// `isForPayout` says whether the plain or full-screen video that the game asks for now leads to a payout.
+  MoneyAdsManager(SandboxSettings settings, SandboxScreen& screen, std::function<bool()> isForPayout);
 
   Server& server() { return mServer; }
 
@@ -67,7 +67,8 @@ class MoneyAdsManager final : public engine::JavaProxy {
   }
   void TellCoins(Session& session, Payment payment, Cause cause);
   void TellMoney(Session& session, Payment payment, bool fromVideo);
-  void TellRedPackets(Session& session, Payment payment);
+  /// A refusal names why nothing was paid.
+  void TellRedPackets(Session& session, Payment payment, std::string_view refusal = {});
   void TellSignState(Session& session);
 
   void RequestWithdrawal(const engine::JavaObject& listener, Server::Handler withdraw);
@@ -79,8 +80,9 @@ class MoneyAdsManager final : public engine::JavaProxy {
   void PlayVideo(Video video, PaymentHandler paid, Server::RefusalHandler failed);
   /// Has `refused` answer in the next frame, as any request that is refused does.
   void Refuse(const Refusal& refusal, Server::RefusalHandler refused);
-  /// Whether the account must keep what the video brings. A red-bag video pays, and so does a plain or a full-screen
-  /// one after which the game asks the server for red packets. The game rewards any other video itself. Main thread.
+  /// Whether the account must keep what the video leads to. A red-bag video pays, and so does a plain or a full-screen
+  /// one after which the game asks the server for red packets or sends a withdrawal. The game rewards any other video
+  /// itself. Main thread.
   bool IsPaid(Video video) const;
   void AdmitVideo(Video video, bool isPaid);
   void FinishVideo(Session& session, Video video, const PaymentHandler& paid);
@@ -89,7 +91,7 @@ class MoneyAdsManager final : public engine::JavaProxy {
 
   const SandboxSettings settings;
   const engine::Ref<SandboxScreen> screen;
-  const std::function<bool()> isPaidByServer;
+  const std::function<bool()> isForPayout;
   std::optional<Count> lastRedBagVideoMillis;
   Server mServer;  // last: its thread uses the rest
 };

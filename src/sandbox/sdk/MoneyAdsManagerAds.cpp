@@ -81,7 +81,7 @@ void MoneyAdsManager::Refuse(const Refusal& refusal, Server::RefusalHandler refu
 }
 
 bool MoneyAdsManager::IsPaid(Video video) const {
-  return video.kind != VideoKind::Plain || (isPaidByServer && isPaidByServer());
+  return video.kind != VideoKind::Plain || (isForPayout && isForPayout());
 }
 
 void MoneyAdsManager::AdmitVideo(Video video, bool isPaid) {

@@ -136,6 +136,9 @@ class QORGetHBManager final : public DaxUtils::SingletonBehaviour<QORGetHBManage
   /// Tells whoever waits for a change of that cause; true when it is a video's payment.
   bool RouteCoinsChange(const CoinsChangeData& change);
   void OnRedPacketChanged(const std::string& text);
+  /// Tells the player why a request that nobody else answers was refused: a full-screen video, or a gift. Each such
+  /// answer is one request's, and reaches no other.
+  static void TellRefusal(std::string_view message);
   void OnSignTask(int needViewAdCount, int alreadyViewAdCount, int canCompletedCount, bool todayAlreadyClockIn,
                   const std::string& tasksStr);
   void OnRedPacketWithdrawalItems(const std::string& text);

@@ -89,6 +89,8 @@ void QORGetHBManager::WechatInit() {
 }
 
 void QORGetHBManager::OnMoneyChanged(double current, double total, bool fromVideo) {
+  // The SDK answers a gift that it refuses with one of nothing, and gives no reason with money.
+  if (!fromVideo && onGetRedpacket && current <= 0) TellRefusal(UIRBTipsCtr::kTryAgainLater);
   Take(fromVideo ? onMoneyVideoCallback : onGetRedpacket)(current, total);
   onAnyMoneyChanged.Invoke(static_cast<float>(current), static_cast<float>(total));
 }
@@ -98,7 +100,7 @@ void QORGetHBManager::OnVideoError(const std::string& message) {
   toldVideoError = message;
   // A full-screen video reports nothing else, so an error that answers no request is its failure.
   const bool isAnswered = onNormalVideoCallback || onCoinVideoCallback;
-  if (!isAnswered && !isRepeated && !message.empty()) UIRBTipsCtr::ShowMsg(message);
+  if (!isAnswered && !isRepeated) TellRefusal(message);
   Take(onNormalVideoCallback)(false, message);
   Take(onCoinVideoCallback)(false, nullptr, message);
 }
@@ -136,7 +138,14 @@ bool QORGetHBManager::RouteCoinsChange(const CoinsChangeData& change) {
 
 void QORGetHBManager::OnRedPacketChanged(const std::string& text) {
   Log("服务器返回数据：RedPacketChanged: data = " + text);
-  if (const auto change = ReadSdkText<CoinChangeFalseData>(text)) onRedPacketChangeOfFalse.Invoke(*change);
+  const auto change = ReadSdkText<CoinChangeFalseData>(text);
+  if (!change) return;
+  if (change->isRefusal()) TellRefusal(change->tips);
+  onRedPacketChangeOfFalse.Invoke(*change);
+}
+
+void QORGetHBManager::TellRefusal(std::string_view message) {
+  if (!message.empty()) UIRBTipsCtr::ShowMsg(message);
 }
 
 void QORGetHBManager::OnSignTask(int needViewAdCount, int alreadyViewAdCount, int canCompletedCount,

@@ -43,7 +43,8 @@ void CoinChangeFalseData::Describe(engine::Fields<CoinChangeFalseData>& fields) 
   fields.Add("amount", &CoinChangeFalseData::amount)
       .Add("totalAmount", &CoinChangeFalseData::totalAmount)
       .Add("number", &CoinChangeFalseData::number)
-      .Add("totalNumber", &CoinChangeFalseData::totalNumber);
+      .Add("totalNumber", &CoinChangeFalseData::totalNumber)
+      .Add("tips", &CoinChangeFalseData::tips);
 }
 
 void RewardRateConfig::Describe(engine::Fields<RewardRateConfig>& fields) {

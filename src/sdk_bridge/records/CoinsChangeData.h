@@ -35,6 +35,11 @@ struct CoinChangeFalseData {
   int totalAmount = 0;  ///< The balance afterwards, in cents.
   int number = 0;       ///< Coins of this change.
   int totalNumber = 0;  ///< The balance afterwards, in coins.
+  /// Why a gift that was asked for came to nothing, when it was refused; empty for every other change.
+  std::string tips;
+
+  /// A gift that was asked for and refused, with the SDK's reason.
+  bool isRefusal() const { return number <= 0 && !tips.empty(); }
 
   static void Describe(engine::Fields<CoinChangeFalseData>& fields);
 };
