@@ -200,7 +200,12 @@ TEST_F(WithdrawJourney, ThreeLevelsEarnAChanceThatCountsDownAndIsSpentOnTheTurnt
 
 using SlowWithdrawJourney = AnsweringWithdrawalsSlowly<WithdrawJourney>;
 
-TEST_F(SlowWithdrawJourney, ASuccessThatComesAfterTheLoginWasRenewedIsToldOnTheBoard) {
+/// Whether the answer comes while the loading screen asks for the login again, or once the player is back on the board.
+class AnsweredAfterANewLogin : public SlowWithdrawJourney, public testing::WithParamInterface<bool> {};
+
+TEST_P(AnsweredAfterANewLogin, TheSuccessIsToldOnceOnTheBoard) {
+  const bool isOnTheLoadingScreen = GetParam();
+  const auto timesTold = [] { return std::ranges::count(Audio().TakePlayed(), "withdrawSucc"); };
   Start();
   PressAndWait("real/btnWithdraw");
   while (RBManager::I().coins() < kFirstAmount * kCoinsPerCent) Earn("itemPanel/btnAd");
@@ -208,19 +213,29 @@ TEST_F(SlowWithdrawJourney, ASuccessThatComesAfterTheLoginWasRenewedIsToldOnTheB
   Press("itemPanel/btnWithdrawCash");
   Wait(kVideoTime);
   ASSERT_THAT(TakeRequests(), testing::Contains("wxtx 30 1"));
+  Audio().TakePlayed();
 
   sandbox::Push("com.rumo.ILoginCallBack", "onReLogin", Json::array({"请重新登录"}));
   bot.LeaveWindowsUntil("the loading screen", [] { return Single<Scenes>().currentName() == "Loading"; });
+  if (isOnTheLoadingScreen) {
+    sdk->LetThrough(0);
+    Wait(kPopTime);
+    EXPECT_EQ(timesTold(), 0) << "told on the loading screen";
+  }
+  // The player leaves the alert behind, as every window on the way to the board.
   bot.ReachBoard();
-  ASSERT_TRUE(RBManager::I().isWithdrawing()) << "the withdrawal was given up on before its answer";
-  Audio().TakePlayed();
-  sdk->LetThrough(0);
-  Wait(kPopTime);
+  if (!isOnTheLoadingScreen) {
+    ASSERT_TRUE(RBManager::I().isWithdrawing()) << "given up on before its answer";
+    sdk->LetThrough(0);
+    Wait(kPopTime);
+    EXPECT_EQ(TextOf("UIRBWithdrawCashSuccAlert/txtDesc"), "提现0.30元成功!");
+  }
+  EXPECT_EQ(timesTold(), 1);
   EXPECT_EQ(TextOf("real/amount"), Yuan(sandbox::ReadLedger().coins)) << "the HUD";
-  EXPECT_EQ(std::ranges::count(Audio().TakePlayed(), "withdrawSucc"), 1);
-  ASSERT_TRUE(IsOpen<UIRBWithdrawCashSuccAlert>());
-  EXPECT_EQ(TextOf("UIRBWithdrawCashSuccAlert/txtDesc"), "提现0.30元成功!");
 }
+
+INSTANTIATE_TEST_SUITE_P(Withdrawing, AnsweredAfterANewLogin, testing::Bool(),
+                         [](const auto& info) { return info.param ? "OnTheLoadingScreen" : "OnTheBoard"; });
 
 TEST_F(SlowWithdrawJourney, TheSpecialEntryGivenUpOnIsShownSpentAndItsLateSuccessIsTold) {
   UseSettings(R"({"sandbox": {"hbModel": -1}})");

@@ -311,6 +311,7 @@ class RBManager final : public engine::Object {
   /// The withdrawals begun, which numbers them, so that an answer knows whether it is for the latest. One held back
   /// counts nothing.
   int withdrawalsBegun = 0;
+  Withdrawal latestWithdrawal{};
   bool isWatchingWithdrawals = false;
   std::vector<Outcome> untold;
 };

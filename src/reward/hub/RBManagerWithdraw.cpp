@@ -108,7 +108,7 @@ void RBManager::TxAll(Callback<> callback) {
   if (!BeginWithdrawal()) return DaxUtils::CoroutineQueue::Instance().Resume();
   // What the account holds, not what the latest payment said: a withdrawal given up on may have taken from it since.
   txAllRecord = Sdk().GetCoinsTotal();
-  const Withdrawal withdrawal{withdrawalsBegun, txAllRecord, false};
+  const Withdrawal withdrawal = latestWithdrawal = {withdrawalsBegun, txAllRecord, false};
   const auto onAnswer = [this, callback, withdrawal](bool success, const std::string& message) {
     SettleWithdrawal(withdrawal, success, message);
     if (success) return callback();
@@ -119,7 +119,7 @@ void RBManager::TxAll(Callback<> callback) {
 
 void RBManager::WxWithDraw(Callback<> callback, int moneyFen, int type) {
   if (!BeginWithdrawal()) return;
-  const Withdrawal withdrawal{withdrawalsBegun, moneyFen, type == kVirtualItem};
+  const Withdrawal withdrawal = latestWithdrawal = {withdrawalsBegun, moneyFen, type == kVirtualItem};
   const auto onAnswer = [this, callback, withdrawal](bool success, const std::string& message) {
     SettleWithdrawal(withdrawal, success, message);
     if (success) callback();
@@ -148,6 +148,8 @@ void RBManager::GiveUpIfDue() {
   withdrawalDeadline = 0;
   // The account may have paid it out all the same, and its answer may never come.
   ShowAccount();
+  if (!latestWithdrawal.isServerEntry) return;
+  // Whether the local entry is spent, only the SDK's own list can tell.
   const auto onItems = [this] {
     RecordVirtualItems(isOpen);
     FRBManagerServer::I().GetRedPacketWithdrawalItems();
