@@ -1,10 +1,14 @@
 #include <fmt/format.h>
 
 #include "app_support/GameTest.h"
+#include "engine/audio/Mixer.h"
 #include "engine/java/Java.h"
+#include "engine/scene/Scenes.h"
+#include "reward/SlowWithdrawals.h"
 #include "reward/economy/Money.h"
 #include "reward/extras/UIFRBExtraGainRB.h"
 #include "reward/hub/RBManager.h"
+#include "reward/withdraw/UIRBWithdrawCashSuccAlert.h"
 #include "reward/withdraw/UIRBWithdrawCashTip.h"
 #include "sandbox/Sandbox.h"
 
@@ -192,6 +196,75 @@ TEST_F(WithdrawJourney, ThreeLevelsEarnAChanceThatCountsDownAndIsSpentOnTheTurnt
   EXPECT_EQ(TextOf("serverPanel/rnBalance"), Yuan(after));
   PressAndWait("UIRBWithdrawCash/btnClose");
   EXPECT_FALSE(Seen("trsExtraBtn/badge"));
+}
+
+using SlowWithdrawJourney = AnsweringWithdrawalsSlowly<WithdrawJourney>;
+
+/// Whether the answer comes while the loading screen asks for the login again, or once the player is back on the board.
+class AnsweredAfterANewLogin : public SlowWithdrawJourney, public testing::WithParamInterface<bool> {};
+
+TEST_P(AnsweredAfterANewLogin, TheSuccessIsToldOnceOnTheBoard) {
+  const bool isOnTheLoadingScreen = GetParam();
+  const auto timesTold = [] { return std::ranges::count(Audio().TakePlayed(), "withdrawSucc"); };
+  Start();
+  PressAndWait("real/btnWithdraw");
+  while (RBManager::I().coins() < kFirstAmount * kCoinsPerCent) Earn("itemPanel/btnAd");
+  Uncover("itemPanel/btnWithdrawCash");
+  Press("itemPanel/btnWithdrawCash");
+  Wait(kVideoTime);
+  ASSERT_THAT(TakeRequests(), testing::Contains("wxtx 30 1"));
+  Audio().TakePlayed();
+
+  sandbox::Push("com.rumo.ILoginCallBack", "onReLogin", Json::array({"请重新登录"}));
+  bot.LeaveWindowsUntil("the loading screen", [] { return Single<Scenes>().currentName() == "Loading"; });
+  if (isOnTheLoadingScreen) {
+    sdk->LetThrough(0);
+    Wait(kPopTime);
+    EXPECT_EQ(timesTold(), 0) << "told on the loading screen";
+  }
+  // The player leaves the alert behind, as every window on the way to the board.
+  bot.ReachBoard();
+  if (!isOnTheLoadingScreen) {
+    ASSERT_TRUE(RBManager::I().isWithdrawing()) << "given up on before its answer";
+    sdk->LetThrough(0);
+    Wait(kPopTime);
+    EXPECT_EQ(TextOf("UIRBWithdrawCashSuccAlert/txtDesc"), "提现0.30元成功!");
+  }
+  EXPECT_EQ(timesTold(), 1);
+  EXPECT_EQ(TextOf("real/amount"), Yuan(sandbox::ReadLedger().coins)) << "the HUD";
+}
+
+INSTANTIATE_TEST_SUITE_P(Withdrawing, AnsweredAfterANewLogin, testing::Bool(),
+                         [](const auto& info) { return info.param ? "OnTheLoadingScreen" : "OnTheBoard"; });
+
+TEST_F(SlowWithdrawJourney, TheSpecialEntryGivenUpOnIsShownSpentAndItsLateSuccessIsTold) {
+  UseSettings(R"({"sandbox": {"hbModel": -1}})");
+  Restart();
+  Start();
+  PressAndWait("server/btnWithdraw");
+  for (int video = 0; video < 3; ++video) Earn("serverPanel/btnAd");
+  Press("serverPanel/btnWithdrawCash");
+  Wait(kVideoTime);
+  ASSERT_THAT(TakeRequests(), testing::Contains("wxtx 30 2"));
+  const auto expectTheAccount = [](std::string_view when) {
+    SCOPED_TRACE(when);
+    const std::string left = Yuan(sandbox::ReadLedger().redPacketNumber);
+    EXPECT_EQ(TextOf("serverPanel/rnBalance"), left) << "the window";
+    EXPECT_EQ(TextOf("server/amount"), left) << "the HUD";
+    EXPECT_NE(TextOf("serverPanel/txtValue"), "0.30元") << "the spent entry is still listed";
+  };
+
+  Wait(30);
+  ASSERT_FALSE(RBManager::I().isWithdrawing());
+  Wait(1);
+  expectTheAccount("given up on");
+  EXPECT_FALSE(IsOpen<UIRBWithdrawCashSuccAlert>());
+
+  sdk->LetThrough(0);
+  Wait(kPopTime);
+  EXPECT_EQ(TextOf("UIRBWithdrawCashSuccAlert/txtDesc"), "提现0.30元成功!");
+  PressAndWait("UIRBWithdrawCashSuccAlert/btnBack");
+  expectTheAccount("answered late");
 }
 
 }  // namespace

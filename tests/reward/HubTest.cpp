@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "RewardTest.h"
 #include "engine/input/ScriptedPointer.h"
 
@@ -277,6 +279,29 @@ TEST_F(SlowWithdrawing, ALateAnswerToAWithdrawalGivenUpOnLetsNoNewerOneThrough) 
   AwaitAnswer();
   EXPECT_FALSE(Hub().isWithdrawing()) << "the second withdrawal's own answer did not end its hold";
   EXPECT_EQ(withdraw(), 1);
+}
+
+TEST_F(SlowWithdrawing, AWithdrawAllAfterOneGivenUpOnIsToldWhatTheAccountPaidOut) {
+  LogIn();
+  const int cents = Hub().GetMinimumWithdrawMoney();
+  while (Hub().money() < 3 * cents) {
+    AskForRedBag();
+    WatchVideo();
+  }
+  Hub().WxWithDraw(nullptr, cents, kRealItem);
+  AwaitAnswer();
+  Wait(30);
+  ASSERT_FALSE(Hub().isWithdrawing());
+
+  const std::int64_t before = sandbox::ReadLedger().withdrawnCents;
+  Hub().TxAll(nullptr);
+  AwaitAnswer();
+  sdk->LetThrough(1);
+  Wait(kPopTime);
+  const std::int64_t paidOut = sandbox::ReadLedger().withdrawnCents - before;
+  EXPECT_EQ(Hub().txAllRecord, paidOut);
+  EXPECT_EQ(TextOf("UIRBWithdrawCashSuccAlert/txtDesc"),
+            fmt::format("提现{}元成功!", RBManager::SwitchCentsToMoney(static_cast<int>(paidOut))));
 }
 
 TEST_F(RewardHub, EveryReloginAndLoginExitNoticeIsHeard) {

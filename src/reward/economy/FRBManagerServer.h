@@ -23,6 +23,8 @@ class FRBManagerServer final : public engine::Object {
 
   /// Reads the balance and starts listening, the first time that it finds `isOpen` set.
   void Init();
+  /// Reads the balance from the SDK again.
+  void ReadBalance();
 
   /// The balance in coins and in cents, without a new-user packet that has not been shown yet.
   int coinsTotal() const;
@@ -69,7 +71,6 @@ class FRBManagerServer final : public engine::Object {
 
  private:
   void AddSDKListener();
-  void ReadBalance();
   int TestCoins() const;
 
   /// The local entry.

@@ -196,11 +196,13 @@ class RBManager final : public engine::Object {
 
   /// The least balance that TxAll pays out.
   int GetMinTxAmount() const;
-  /// A withdrawal awaits its answer. One that gets none is given up on after a while: a newer one may then be sent,
-  /// and only its own answer reaches its window. The answers to those given up on still bring the balance up to date.
+  /// A withdrawal awaits its answer. One that gets none is given up on after a while: the balances on screen are then
+  /// read from the account again, and a newer one may be sent.
   bool isWithdrawing() const { return engine::Time().realNow() < withdrawalDeadline; }
-  /// Withdraws the whole balance. Both raise `WithDrawSucc` before they call back, and do nothing while
-  /// `isWithdrawing`.
+  /// Withdraws the whole balance. Both do nothing while `isWithdrawing`. Whatever window asked, the hub tells each
+  /// answer once, even one given up on: the success alert or the toast, on the board once the player is back there
+  /// if the answer came elsewhere. It reads the balances from the account after each answer, and on success raises
+  /// `WithDrawSucc` before it calls back.
   void TxAll(engine::Callback<> callback);
   void WxWithDraw(engine::Callback<> callback, int moneyFen, int type);
 
@@ -259,10 +261,29 @@ class RBManager final : public engine::Object {
   void OnRBVideoResult(bool success, const DaxNative::Ads::CoinsChangeData* change, const std::string& message);
   void OnVideoResult(bool success, const std::string& message);
 
+  /// What a withdrawal was sent for, kept until its answer.
+  struct Withdrawal {
+    int number;
+    int cents;
+    /// The server's entry, whose success also empties the local list.
+    bool isServerEntry;
+  };
+  /// An answer that the player is yet to be told.
+  struct Outcome {
+    bool isSuccess;
+    int cents;
+    std::string message;
+  };
+
   /// False while another is under way.
   bool BeginWithdrawal();
-  /// True for a withdrawal that succeeded and is the one still awaited.
-  bool SettleWithdrawal(int withdrawal, bool success, const std::string& message);
+  void WatchWithdrawals();
+  /// Once the latest withdrawal has waited too long, shows the account as it is.
+  void GiveUpIfDue();
+  void SettleWithdrawal(const Withdrawal& withdrawal, bool success, const std::string& message);
+  /// Reads both balances from the account, and has the screen show them.
+  void ShowAccount();
+  void TellOutcomes();
 
   bool mIsInit = false;
   bool mIsIBU = true;
@@ -287,10 +308,14 @@ class RBManager final : public engine::Object {
 
   std::optional<DaxNative::Ads::ApkInfoData> mApkInstallInfo;
   PositionData positionData;
-  /// In real time; 0 once the latest withdrawal has its answer.
+  /// In real time; 0 once the latest withdrawal has its answer or has been given up on.
   double withdrawalDeadline = 0;
-  /// Numbers the withdrawals, so that an answer knows whether it is for the latest.
-  int withdrawalsSent = 0;
+  /// The withdrawals begun, which numbers them, so that an answer knows whether it is for the latest. One held back
+  /// counts nothing.
+  int withdrawalsBegun = 0;
+  Withdrawal latestWithdrawal{};
+  bool isWatchingWithdrawals = false;
+  std::vector<Outcome> untold;
 };
 
 }  // namespace RBSDKWrapper

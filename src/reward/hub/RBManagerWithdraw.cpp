@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "foundation/queue/CoroutineQueue.h"
+#include "foundation/windows/UIManager.h"
 #include "reward/economy/FRBManager.h"
 #include "reward/economy/FRBManagerServer.h"
 #include "reward/economy/Money.h"
@@ -8,6 +9,7 @@
 #include "reward/hub/RBManager.h"
 #include "reward/hub/Sdk.h"
 #include "reward/tips/UIRBTipsCtr.h"
+#include "reward/withdraw/UIRBWithdrawCashSuccAlert.h"
 #include "sdk_bridge/wechat/WeChatDataManager.h"
 
 namespace RBSDKWrapper {
@@ -104,45 +106,96 @@ int RBManager::GetMinTxAmount() const { return Sdk().GetMinTxAmount(); }
 void RBManager::TxAll(Callback<> callback) {
   // Held back, it goes on as a refusal would: no answer will come to resume the step queue.
   if (!BeginWithdrawal()) return DaxUtils::CoroutineQueue::Instance().Resume();
-  txAllRecord = money();
-  const auto onAnswer = [this, callback, withdrawal = withdrawalsSent](bool success, const std::string& message) {
-    if (SettleWithdrawal(withdrawal, success, message)) return callback();
-    if (!success) DaxUtils::CoroutineQueue::Instance().Resume();
+  // What the account holds, not what the latest payment said: a withdrawal given up on may have taken from it since.
+  txAllRecord = Sdk().GetCoinsTotal();
+  const Withdrawal withdrawal = latestWithdrawal = {withdrawalsBegun, txAllRecord, false};
+  const auto onAnswer = [this, callback, withdrawal](bool success, const std::string& message) {
+    SettleWithdrawal(withdrawal, success, message);
+    if (success) return callback();
+    DaxUtils::CoroutineQueue::Instance().Resume();
   };
   Sdk().TxAll({this, onAnswer});
 }
 
 void RBManager::WxWithDraw(Callback<> callback, int moneyFen, int type) {
   if (!BeginWithdrawal()) return;
-  const auto onAnswer = [this, callback, withdrawal = withdrawalsSent](bool success, const std::string& message) {
-    if (SettleWithdrawal(withdrawal, success, message)) callback();
+  const Withdrawal withdrawal = latestWithdrawal = {withdrawalsBegun, moneyFen, type == kVirtualItem};
+  const auto onAnswer = [this, callback, withdrawal](bool success, const std::string& message) {
+    SettleWithdrawal(withdrawal, success, message);
+    if (success) callback();
   };
   Sdk().WxWithDraw({this, onAnswer}, moneyFen, type);
 }
 
 bool RBManager::BeginWithdrawal() {
+  if (!std::exchange(isWatchingWithdrawals, true)) {
+    Runtime::Current().Join(Phase::UpdateHooks, {this, &RBManager::WatchWithdrawals});
+  }
+  GiveUpIfDue();
   if (isWithdrawing()) return false;
-  ++withdrawalsSent;
+  ++withdrawalsBegun;
   withdrawalDeadline = Time().realNow() + kWithdrawalPatience;
   return true;
 }
 
-bool RBManager::SettleWithdrawal(int withdrawal, bool success, const std::string& message) {
-  // One that a newer withdrawal has replaced holds nothing back, and its window no longer waits for it.
-  const bool isAwaited = withdrawal == withdrawalsSent;
-  if (isAwaited) withdrawalDeadline = 0;
+void RBManager::WatchWithdrawals() {
+  GiveUpIfDue();
+  TellOutcomes();
+}
+
+void RBManager::GiveUpIfDue() {
+  if (withdrawalDeadline == 0 || isWithdrawing()) return;
+  withdrawalDeadline = 0;
+  // The account may have paid it out all the same, and its answer may never come.
+  ShowAccount();
+  if (!latestWithdrawal.isServerEntry) return;
+  // Whether the local entry is spent, only the SDK's own list can tell.
+  const auto onItems = [this] {
+    RecordVirtualItems(isOpen);
+    FRBManagerServer::I().GetRedPacketWithdrawalItems();
+  };
+  RequestWithDrawTaskState({this, onItems});
+}
+
+void RBManager::SettleWithdrawal(const Withdrawal& withdrawal, bool success, const std::string& message) {
+  // Only the latest holds the next back; one given up on is still told, whichever window is left.
+  if (withdrawal.number == withdrawalsBegun) withdrawalDeadline = 0;
+  ShowAccount();
   if (!success) {
-    if (isAwaited) UIRBTipsCtr::ShowMsg(message.empty() ? kWithdrawalQueued : message);
-    return false;
+    untold.push_back({false, 0, message.empty() ? std::string(kWithdrawalQueued) : message});
+    return TellOutcomes();
   }
+  RBEventManager::Dispatcher(RBEvents::WithDrawSucc);
+  if (withdrawal.isServerEntry) {
+    FRBManagerServer& server = FRBManagerServer::I();
+    server.ClearWithdrawData();
+    server.GetRedPacketWithdrawalItems();
+  }
+  untold.push_back({true, withdrawal.cents, {}});
+  TellOutcomes();
+}
+
+void RBManager::ShowAccount() {
   if (coinsChangeData) {
     coinsChangeData->totalNumber = Sdk().GetCoins();
     coinsChangeData->totalAmount = Sdk().GetCoinsTotal();
   }
-  RBEventManager::Dispatcher(RBEvents::WithDrawSucc);
-  // No window waits for this one any more, so nothing else tells the balances on screen what it took.
-  if (!isAwaited) RBEventManager::Dispatcher(RBEvents::RB_Refresh);
-  return isAwaited;
+  if (FRBManagerServer::I().isOpen) FRBManagerServer::I().ReadBalance();
+  RBEventManager::Dispatcher(RBEvents::RB_Refresh);
+  RBEventManager::Dispatcher(RBEvents::FRB_Refresh);
+}
+
+void RBManager::TellOutcomes() {
+  // The loading scene has no toasts: what is answered there is told on the board.
+  const Ref<UIManager> host = UIManager::Instance();
+  if (untold.empty() || !UIRBTipsCtr::I() || !host) return;
+  for (const Outcome& outcome : std::exchange(untold, {})) {
+    if (!outcome.isSuccess) {
+      UIRBTipsCtr::ShowMsg(outcome.message);
+    } else if (auto* alert = host->OpenWindow<UIRBWithdrawCashSuccAlert>()) {
+      alert->Open(outcome.cents);
+    }
+  }
 }
 
 }  // namespace RBSDKWrapper

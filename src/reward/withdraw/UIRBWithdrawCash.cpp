@@ -19,7 +19,6 @@
 #include "reward/hub/RBManager.h"
 #include "reward/withdraw/UIFWithdrawCashRoot.h"
 #include "reward/withdraw/UIRBWithdrawCashRecord.h"
-#include "reward/withdraw/UIRBWithdrawCashSuccAlert.h"
 #include "reward/withdraw/UIRBWithdrawCashTip.h"
 #include "reward/withdraw/UIWithdrawCashRoot.h"
 #include "reward/withdraw/UIWithdrawCashRootWithItems.h"
@@ -150,40 +149,18 @@ void UIRBWithdrawCash::ADShow_RedBag() {
   }
 }
 
+// The hub tells the player each answer, whether this window is still there or not; a success refreshes its lists.
+
 void UIRBWithdrawCash::WithdrawRealItem() {
   const auto* item = uIWithdrawCashRootWithItems->GetSelectWithDrawData();
-  if (!item) return;
-  const auto succeed = [this, cents = item->curMoney] {
-    ShowSuccess(cents);
-    RefreshData();
-  };
-  RBManager::I().WxWithDraw({this, succeed}, item->curMoney, item->itemType);
+  if (item) RBManager::I().WxWithDraw({this, &UIRBWithdrawCash::RefreshData}, item->curMoney, item->itemType);
 }
 
-void UIRBWithdrawCash::WithdrawWholeBalance() {
-  const auto succeed = [this] {
-    ShowSuccess(RBManager::I().txAllRecord);
-    RefreshData();
-  };
-  RBManager::I().TxAll({this, succeed});
-}
+void UIRBWithdrawCash::WithdrawWholeBalance() { RBManager::I().TxAll({this, &UIRBWithdrawCash::RefreshData}); }
 
 void UIRBWithdrawCash::WithdrawServerEntry() {
   const auto* entry = uIFWithdrawCashRoot->GetSelectWithDrawData();
-  if (!entry) return;
-  const auto succeed = [this, cents = entry->amount] {
-    RBEventManager::Dispatcher(RBEvents::FRB_Refresh);
-    ShowSuccess(cents);
-    FRBManagerServer::I().ClearWithdrawData();
-    FRBManagerServer::I().GetRedPacketWithdrawalItems();
-    RefreshData();
-  };
-  RBManager::I().WxWithDraw({this, succeed}, entry->amount, kVirtualItem);
-}
-
-void UIRBWithdrawCash::ShowSuccess(int cents) {
-  RBEventManager::Dispatcher(RBEvents::RB_Refresh);
-  UIManager::Instance()->OpenWindow<UIRBWithdrawCashSuccAlert>()->Open(cents);
+  if (entry) RBManager::I().WxWithDraw({this, &UIRBWithdrawCash::RefreshData}, entry->amount, kVirtualItem);
 }
 
 void UIRBWithdrawCash::BtnClose() {

@@ -12,7 +12,7 @@ class UIWithdrawCashRoot;
 class UIWithdrawCashRootWithItems;
 
 /// The window in which red-bag money is withdrawn: a panel for the real balance above one for the server's. The panels
-/// ask for the withdraw video; when that has paid, the window sends the withdrawal.
+/// ask for the withdraw video; when that has paid, the window sends the withdrawal, and the hub tells its outcome.
 class UIRBWithdrawCash final : public engine::Behaviour {
  public:
   static void Describe(engine::Fields<UIRBWithdrawCash>& fields);
@@ -43,7 +43,6 @@ class UIRBWithdrawCash final : public engine::Behaviour {
   void WithdrawRealItem();
   void WithdrawWholeBalance();
   void WithdrawServerEntry();
-  void ShowSuccess(int cents);
 
   void WithdDrawAlert_Close() { Close(); }
   void BtnClose();

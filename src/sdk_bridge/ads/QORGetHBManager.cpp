@@ -119,13 +119,13 @@ void QORGetHBManager::WxLogin(LoginCallback callback) {
 int QORGetHBManager::GetUserLevel() { return LoggedQuery("GetUserLevel", QorHB::GetUserLevel); }
 
 void QORGetHBManager::WxWithDraw(ResultCallback callback, int moneyFen, int type) {
-  const int request = ++withdrawalsSent;
+  const int request = ++withdrawalRequests;
   QorHB::WxTx(moneyFen, type, request);
   onWxWithDrawCallBack.emplace(request, std::move(callback));
 }
 
 void QORGetHBManager::TxAll(ResultCallback callback) {
-  const int request = ++withdrawalsSent;
+  const int request = ++withdrawalRequests;
   QorHB::TxAll(request);
   onWxWithDrawCallBack.emplace(request, std::move(callback));
 }

@@ -165,7 +165,8 @@ class QORGetHBManager final : public DaxUtils::SingletonBehaviour<QORGetHBManage
   /// its own listener, which brings that number back: so an answer, however late or out of turn, reaches only its own
   /// request, and only once.
   std::map<int, ResultCallback> onWxWithDrawCallBack;
-  int withdrawalsSent = 0;
+  /// The withdrawal requests sent to the SDK, whoever asked: the number of the latest.
+  int withdrawalRequests = 0;
   engine::Callback<bool, const WithDrawMissionData&> onWdTaskStateCallBack;
   engine::Callback<const TxRecordMissionData&> onTxRecordCallback;
 

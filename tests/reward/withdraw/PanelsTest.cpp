@@ -18,6 +18,7 @@
 #include "reward/economy/Money.h"
 #include "reward/events/RBEventManager.h"
 #include "reward/gains/UIRBGainRedBag.h"
+#include "reward/hub/E_RBAudioType.h"
 #include "reward/hub/Sdk.h"
 #include "reward/withdraw/UIFRBWithdrawTip.h"
 #include "reward/withdraw/UIRBWithdrawCashRecord.h"
@@ -206,7 +207,7 @@ TEST_F(Withdrawing, ASecondTapOrRewardWhileOneIsUnderWayWithdrawsNothingMore) {
 using WithdrawingLate = AnsweringWithdrawalsSlowly<Withdrawing>;
 
 TEST_F(WithdrawingLate, ALateSuccessOfAWithdrawalGivenUpOnIsNotTakenForTheNewerOnesAnswer) {
-  Earn(60);
+  Earn(110);  // so that the next amount can still be withdrawn after the first
   Open<UIRBWithdrawCash>(false);
   SendWithdrawal();
   Wait(30);
@@ -220,8 +221,10 @@ TEST_F(WithdrawingLate, ALateSuccessOfAWithdrawalGivenUpOnIsNotTakenForTheNewerO
   sdk->LetThrough(0);
   AwaitAnswer();
   EXPECT_EQ(succeeded, 1) << "the balances did not hear of the first one's success";
-  EXPECT_FALSE(IsOpen<UIRBWithdrawCashSuccAlert>()) << "the newer window was told of the first one's success";
+  EXPECT_EQ(TextOf("UIRBWithdrawCashSuccAlert/txtDesc"), "提现0.30元成功!") << "the first one's success was not told";
   EXPECT_TRUE(Hub().isWithdrawing());
+  Wait(kPopTime);
+  PressAndWait("UIRBWithdrawCashSuccAlert/btnBack");
 
   sdk->LetThrough(1);
   AwaitAnswer();
@@ -232,6 +235,26 @@ TEST_F(WithdrawingLate, ALateSuccessOfAWithdrawalGivenUpOnIsNotTakenForTheNewerO
   TakeCalls("wxtx");
   SendWithdrawal();
   EXPECT_THAT(TakeCalls("wxtx"), SizeIs(1));
+}
+
+TEST_F(WithdrawingLate, OnceAWithdrawalIsGivenUpOnTheScreenShowsWhatTheAccountHolds) {
+  Earn(30);
+  engine::LoadTemplate("reward/Balances")->Clone();
+  UIRBWithdrawCash& window = Open<UIRBWithdrawCash>(false);
+  SendWithdrawal();
+  Wait(31);
+  ASSERT_FALSE(Hub().isWithdrawing());
+  const std::int64_t coins = sandbox::ReadLedger().coins;
+  const std::string left = fmt::format("{}.{:02}元", coins / kCoinsPerYuan, coins / kCoinsPerCent % 100);
+  EXPECT_EQ(TextOf("real/amount"), left) << "the HUD";
+  EXPECT_EQ(TextOf("itemPanel/rnBalance"), left) << "the window";
+  EXPECT_EQ(Hub().coins(), coins);
+  window.Close();
+  Wait(kPopTime);
+  Open<UIRBWithdrawCash>(false);
+  EXPECT_EQ(TextOf("itemPanel/rnBalance"), left) << "the window opened again";
+  EXPECT_THAT(Toasts(), IsEmpty());
+  EXPECT_FALSE(IsOpen<UIRBWithdrawCashSuccAlert>()) << "nothing has answered";
 }
 
 /// How the SDK answers a withdrawal given up on, the first, and the same amount sent again after it, which it refuses.
@@ -246,7 +269,7 @@ class AnsweredOutOfTurn : public AnsweringWithdrawalsSlowly<Withdrawing>,
                           public testing::WithParamInterface<LateAnswers> {};
 
 TEST_P(AnsweredOutOfTurn, EachAnswerReachesOnlyItsOwnWithdrawal) {
-  Earn(60);
+  Earn(110);  // so that the next amount can still be withdrawn after the first
   engine::LoadTemplate("reward/Balances")->Clone();
   Open<UIRBWithdrawCash>(false);
   SendWithdrawal();
@@ -254,15 +277,26 @@ TEST_P(AnsweredOutOfTurn, EachAnswerReachesOnlyItsOwnWithdrawal) {
   SendWithdrawal();
 
   const int& succeeded = Count(RBEvents::WithDrawSucc);
+  Audio().TakePlayed();
   std::set<std::size_t> answered;
+  std::vector<std::string> told;
   for (const std::size_t withdrawal : GetParam().answers) {
     answered.insert(withdrawal).second ? sdk->LetThrough(withdrawal) : sdk->Repeat(withdrawal);
     AwaitAnswer();
-    EXPECT_FALSE(IsOpen<UIRBWithdrawCashSuccAlert>()) << "the refused withdrawal was told of a success";
+    std::ranges::copy(Toasts(), std::back_inserter(told));
+    TakeToast();
+    if (!IsOpen<UIRBWithdrawCashSuccAlert>()) continue;
+    told.push_back(TextOf("UIRBWithdrawCashSuccAlert/txtDesc"));
+    Wait(kPopTime);
+    PressAndWait("UIRBWithdrawCashSuccAlert/btnBack");
   }
-  EXPECT_EQ(TakeToast(), "该额度的提现次数已用完");
-  EXPECT_FALSE(Hub().isWithdrawing()) << "the refusal did not end the hold";
   const bool isFirstHeard = answered.contains(0);
+  std::vector<std::string> expected{"该额度的提现次数已用完"};
+  if (isFirstHeard)
+    expected.insert(GetParam().answers.front() == 0 ? expected.begin() : expected.end(), "提现0.30元成功!");
+  EXPECT_EQ(told, expected) << "each answer is told once, the first one's too";
+  EXPECT_EQ(std::ranges::count(Audio().TakePlayed(), E_RBAudioType::withdrawSucc), isFirstHeard ? 1 : 0);
+  EXPECT_FALSE(Hub().isWithdrawing()) << "the refusal did not end the hold";
   EXPECT_EQ(succeeded, isFirstHeard ? 1 : 0);
   if (isFirstHeard) {
     const std::int64_t coins = sandbox::ReadLedger().coins;
