@@ -21,6 +21,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "engine/host/Window.h"
+#include "engine/storage/ProfileLock.h"
 
 namespace app {
 namespace {
@@ -58,6 +59,12 @@ void CheckProfile(const fs::path& folder) {
   fs::file_status status = fs::status(existing, error);
   const bool isThere = status.type() != fs::file_type::not_found;
   while (status.type() == fs::file_type::not_found && existing.has_relative_path()) {
+    // A link to nothing cannot be made into a folder: making one does not follow it.
+    if (fs::is_symlink(fs::symlink_status(existing, error))) {
+      refuse(existing == fs::absolute(folder)
+                 ? "cannot be made: it is a link to nothing"
+                 : fmt::format("cannot be made: {} is a link to nothing", Quoted(existing.string())));
+    }
     existing = existing.parent_path();
     status = fs::status(existing, error);
   }
@@ -264,8 +271,9 @@ int RunProgram(Program program, int argc, const char* const* argv, const std::fu
     return kUsageStatus;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", name, error.what());
-    const bool isMistake =
-        dynamic_cast<const UsageError*>(&error) || dynamic_cast<const engine::UnreachableDisplay*>(&error);
+    const bool isMistake = dynamic_cast<const UsageError*>(&error) ||
+                           dynamic_cast<const engine::UnreachableDisplay*>(&error) ||
+                           dynamic_cast<const engine::ProfileInUse*>(&error);
     return isMistake ? kUsageStatus : EXIT_FAILURE;
   }
 }

@@ -89,6 +89,8 @@ TEST(CommandLine, AProfileThatCanBeNeitherMadeNorOpenedIsRefusedAndNothingIsMade
   const fs::path file = folder.path() / "file", locked = folder.path() / "locked";
   std::ofstream(file) << "saves";
   fs::create_directories(locked / "inner");
+  const fs::path dangling = folder.path() / "dangling";
+  fs::create_symlink(folder.path() / "gone", dangling);
   const Denial denial(locked, fs::perms::all);  // locked can only be read, and inner not even that
 
   const std::pair<fs::path, std::string> cases[] = {
@@ -97,6 +99,8 @@ TEST(CommandLine, AProfileThatCanBeNeitherMadeNorOpenedIsRefusedAndNothingIsMade
       {locked / "inner", "cannot be opened"},
       {locked / "inner" / "zefaro", "cannot be"},
       {locked / "zefaro", "cannot be made"},
+      {dangling, "cannot be made: it is a link to nothing"},
+      {dangling / "zefaro", "cannot be made: \"" + dangling.string() + "\" is a link to nothing"},
       {folder.path() / "new" / "zefaro", ""},
       {locked, ""},  // the game plays unsaved on it
   };
@@ -111,6 +115,7 @@ TEST(CommandLine, AProfileThatCanBeNeitherMadeNorOpenedIsRefusedAndNothingIsMade
     }
   }
   EXPECT_FALSE(fs::exists(folder.path() / "new"));
+  EXPECT_FALSE(fs::exists(folder.path() / "gone"));
 }
 
 TEST(CommandLine, TheDefaultProfileNeedsAnAbsoluteHomeAndOtherwiseAsksForOne) {
