@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "engine/host/Window.h"
+#include "engine/storage/ProfileLock.h"
 
 namespace app {
 namespace {
@@ -58,6 +60,12 @@ void CheckProfile(const fs::path& folder) {
   fs::file_status status = fs::status(existing, error);
   const bool isThere = status.type() != fs::file_type::not_found;
   while (status.type() == fs::file_type::not_found && existing.has_relative_path()) {
+    // A link to nothing cannot be made into a folder: making one does not follow it.
+    if (fs::is_symlink(fs::symlink_status(existing, error))) {
+      refuse(existing == fs::absolute(folder)
+                 ? "cannot be made: it is a link to nothing"
+                 : fmt::format("cannot be made: {} is a link to nothing", Quoted(existing.string())));
+    }
     existing = existing.parent_path();
     status = fs::status(existing, error);
   }
@@ -143,44 +151,142 @@ std::string ReadSettingsFile(const fs::path& file) {
   return text;
 }
 
-/// Finds where text stops being JSON, and nothing else.
-struct MistakeFinder final : Json::json_sax_t {
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return true; }
-  bool key(string_t&) override { return true; }
-  bool end_object() override { return true; }
-  bool start_array(std::size_t) override { return true; }
-  bool end_array() override { return true; }
+/// Where text stops being JSON, as an index into it that may be its end, and why.
+struct JsonMistake {
+  std::size_t at = 0;
+  std::string why;
+};
 
+/// Follows text as far as it is JSON, to find its mistake. It tells it in its own words: the library's may quote what
+/// it read, which may be a secret such as the developer's passcode.
+class MistakeFinder final : public Json::json_sax_t {
+ public:
+  explicit MistakeFinder(std::string_view text) : text(text) {}
+
+  /// The first mistake; nothing for JSON.
+  std::optional<JsonMistake> Find() && {
+    Json::sax_parse(text, this);
+    const std::optional<std::size_t> tooDeep = engine::WhereNestedTooDeep(text);
+    if (tooDeep && (!mistake || *tooDeep < mistake->at)) {
+      return JsonMistake{*tooDeep, fmt::format("nested more than {} deep", engine::kDeepestJsonNesting)};
+    }
+    return mistake;
+  }
+
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t) override { return Value(); }
+  bool number_unsigned(number_unsigned_t) override { return Value(); }
+  bool number_float(number_float_t, const string_t&) override { return Value(); }
+  bool string(string_t&) override { return Value(); }
+  bool binary(binary_t&) override { return Value(); }
+  bool start_object(std::size_t) override { return Open(true); }
+  bool key(string_t&) override {
+    isAfterKey = true;
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(false); }
+  bool end_array() override { return Close(); }
+
+  /// `bytesRead` counts the byte that showed the mistake, and one more than the text when it ended too soon.
   bool parse_error(std::size_t bytesRead, const std::string&, const nlohmann::detail::exception& error) override {
-    position = bytesRead;
-    isNumberTooLarge = error.id == kNumberOverflow;
+    const std::size_t last = bytesRead - 1;
+    if (error.id == kNumberOverflow) {
+      mistake = {last, "number out of range"};
+    } else if (last >= text.size()) {
+      mistake = {text.size(), "the file ends too soon"};
+    } else if (const std::optional<std::size_t> open = StringAround(last)) {
+      // A whole string in the wrong place, or a string that the byte spoils.
+      mistake = text[last] == '"' ? JsonMistake{*open, Misplaced(*open)} : JsonMistake{last, InString(last)};
+    } else {
+      // A word is a literal or a number, which ends at the byte or just before it.
+      const std::size_t end = IsInWord(text[last]) ? last + 1 : last;
+      std::size_t start = end;
+      while (start > 0 && IsInWord(text[start - 1])) --start;
+      const std::string_view word = text.substr(start, end - start);
+      if (!word.empty() && !Json::accept(word)) {
+        mistake = {start, NotAWord(word)};
+      } else {
+        mistake =
+            word.empty() || end == last ? JsonMistake{last, Misplaced(last)} : JsonMistake{start, Misplaced(start)};
+      }
+    }
     return false;
   }
 
+ private:
   static constexpr int kNumberOverflow = 406;
-  std::optional<std::size_t> position;
-  bool isNumberTooLarge = false;
+
+  bool Value() {
+    isAfterKey = false;
+    return true;
+  }
+  bool Open(bool isObject) {
+    isAfterKey = false;
+    containers.push_back(isObject);
+    return true;
+  }
+  bool Close() {
+    containers.pop_back();
+    return true;
+  }
+
+  static bool IsInWord(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+  }
+
+  /// Where the string that holds the byte at `at` opens, if one does. The text before the mistake is sound.
+  std::optional<std::size_t> StringAround(std::size_t at) const {
+    std::optional<std::size_t> open;
+    for (std::size_t i = 0; i < at; ++i) {
+      if (open && text[i] == '\\') {
+        ++i;
+      } else if (text[i] == '"') {
+        open = open ? std::nullopt : std::optional(i);
+      }
+    }
+    return open;
+  }
+
+  /// What is wrong with the byte at `at`, within a string.
+  std::string InString(std::size_t at) const {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (byte(at) < 0x20) return "a control character in a string";
+    if (byte(at) >= 0x80 || (at > 0 && byte(at - 1) >= 0x80)) return "a string that is not UTF-8";
+    return "a wrong escape in a string";
+  }
+
+  static std::string NotAWord(std::string_view word) {
+    return word.find_first_of("+-.0123456789") == 0 ? "not a number" : "not a value";
+  }
+
+  /// What was wanted where a sound token begins at `start`, told by what comes before it.
+  std::string Misplaced(std::size_t start) const {
+    const std::size_t before = start == 0 ? std::string_view::npos : text.find_last_not_of(" \t\r\n", start - 1);
+    const char previous = before == std::string_view::npos ? '\0' : text[before];
+    if (containers.empty()) return previous == '\0' ? "not a value" : "more after the end of the settings";
+    const bool isInObject = containers.back();
+    if (isInObject && (previous == '{' || previous == ',')) return "not a key";
+    if (previous == ':' || previous == '[' || previous == ',') return "not a value";
+    if (isAfterKey) return "a colon is missing after a key";
+    return isInObject ? "a comma or } is missing" : "a comma or ] is missing";
+  }
+
+  std::string_view text;
+  std::vector<bool> containers;  ///< Those open, innermost last; true for an object.
+  bool isAfterKey = false;
+  std::optional<JsonMistake> mistake;
 };
 
 Json ParseSettings(std::string_view text, const std::string& source) {
   if (std::optional<Json> settings = engine::ParseJson(text); settings && settings->is_object()) return *settings;
-  MistakeFinder finder;
-  Json::sax_parse(text, &finder);
-  if (finder.position) {
-    // Only the place: the library's own words may quote what it read, which may be a secret such as the developer's
-    // passcode.
-    const std::string_view before = text.substr(0, *finder.position);
+  if (const std::optional<JsonMistake> mistake = MistakeFinder(text).Find()) {
+    // Lines and columns count from 1, and the end of the text has a column of its own.
+    const std::string_view before = text.substr(0, mistake->at);
     const std::size_t lineStart = before.rfind('\n') + 1;  // 0 on the first line
-    throw UsageError(fmt::format("{}: {} at line {}, column {}", Escaped(source),
-                                 finder.isNumberTooLarge ? "number out of range" : "parse error",
-                                 std::ranges::count(before, '\n') + 1, before.size() - lineStart));
+    throw UsageError(fmt::format("{}: {} at line {}, column {}", Escaped(source), mistake->why,
+                                 std::ranges::count(before, '\n') + 1, before.size() - lineStart + 1));
   }
   throw UsageError(Escaped(source) + ": the settings must be a JSON object");
 }
@@ -264,8 +370,9 @@ int RunProgram(Program program, int argc, const char* const* argv, const std::fu
     return kUsageStatus;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", name, error.what());
-    const bool isMistake =
-        dynamic_cast<const UsageError*>(&error) || dynamic_cast<const engine::UnreachableDisplay*>(&error);
+    const bool isMistake = dynamic_cast<const UsageError*>(&error) ||
+                           dynamic_cast<const engine::UnreachableDisplay*>(&error) ||
+                           dynamic_cast<const engine::ProfileInUse*>(&error);
     return isMistake ? kUsageStatus : EXIT_FAILURE;
   }
 }

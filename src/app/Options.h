@@ -44,8 +44,8 @@ std::optional<Options> ParseOptions(Program program, int argc, const char* const
 std::string SettingsWith(std::string_view overlay, const std::string& source = "settings");
 
 /// The body of a `main`: parses the options, plays, and turns a failure into one line and an exit status: 2 for a bad
-/// option or setting and for a display that nobody serves, 1 for the rest. A SettingError is told with the file that
-/// holds its section.
+/// option or setting, a profile that another game is using and a display that nobody serves, 1 for the rest. A
+/// SettingError is told with the file that holds its section.
 int RunProgram(Program program, int argc, const char* const* argv, const std::function<void(const Options&)>& play);
 
 }  // namespace app

@@ -71,7 +71,7 @@ TEST(CommandLine, AMistakeIsOneLineThatSaysWhatAndWhere) {
       {{"--seed", "7.5"}, "--seed"},
       {{"--now", "today"}, "--now"},
       {{"--settings", "/no/such.json"}, "/no/such.json"},
-      {{"--settings", broken.c_str()}, "broken.json: parse error at line 2"},
+      {{"--settings", broken.c_str()}, "broken.json: not a value at line 2, column 10"},
       {{"--settings", stray.c_str()}, "biuld"},
       {{"--settings", folder.path().c_str()}, "is a folder"},
       {{"--settings", "/dev/zero"}, "/dev/zero: is not a regular file"},
@@ -84,11 +84,46 @@ TEST(CommandLine, AMistakeIsOneLineThatSaysWhatAndWhere) {
   }
 }
 
+TEST(CommandLine, ASettingsFileThatIsNotJsonIsToldWhereAndWhatIsWrong) {
+  const TempDir folder;
+  const std::string file = folder.path() / "mine.json";
+  std::string deep = R"({"sandbox": )";
+  for (int level = 2; level <= 100; ++level) deep += R"({"a": )";
+  deep += "1" + std::string(100, '}');
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "the file ends too soon at line 1, column 1"},
+      {R"({"sandbox": {)", "the file ends too soon at line 1, column 14"},
+      {"{\n  \"sandbox\": {\"videoSeconds\": \"long", "the file ends too soon at line 2, column 36"},
+      {"{\"build\": {}}\n{}", "more after the end of the settings at line 2, column 1"},
+      {R"({"build" {}})", "a colon is missing after a key at line 1, column 10"},
+      {"{\"build\": {},\n}", "not a key at line 2, column 1"},
+      {R"({"build": {"isDebug": }})", "not a value at line 1, column 23"},
+      {R"({"build": {"isDebug": yes}})", "not a value at line 1, column 23"},
+      {R"({"sandbox": {"videoSeconds": -x}})", "not a number at line 1, column 30"},
+      {R"({"sandbox": {"videoSeconds": 1 "frozenTime": 2}})", "a comma or } is missing at line 1, column 32"},
+      {R"([1 2])", "a comma or ] is missing at line 1, column 4"},
+      {R"({"build": {"type": "Build\x27"}})", "a wrong escape in a string at line 1, column 27"},
+      {"{\"build\": {\"type\": \"Build\xff\"}}", "a string that is not UTF-8 at line 1, column 26"},
+      {deep, "nested more than 64 deep at line 1, column 391"},
+  };
+  for (const auto& [settings, told] : cases) {
+    SCOPED_TRACE(settings);
+    std::ofstream(file) << settings;
+    EXPECT_THAT(
+        [&] {
+          Parse({"--settings", file.c_str()});
+        },
+        testing::ThrowsMessage<UsageError>(testing::StrEq(file + ": " + told)));
+  }
+}
+
 TEST(CommandLine, AProfileThatCanBeNeitherMadeNorOpenedIsRefusedAndNothingIsMade) {
   const TempDir folder;
   const fs::path file = folder.path() / "file", locked = folder.path() / "locked";
   std::ofstream(file) << "saves";
   fs::create_directories(locked / "inner");
+  const fs::path dangling = folder.path() / "dangling";
+  fs::create_symlink(folder.path() / "gone", dangling);
   const Denial denial(locked, fs::perms::all);  // locked can only be read, and inner not even that
 
   const std::pair<fs::path, std::string> cases[] = {
@@ -97,6 +132,8 @@ TEST(CommandLine, AProfileThatCanBeNeitherMadeNorOpenedIsRefusedAndNothingIsMade
       {locked / "inner", "cannot be opened"},
       {locked / "inner" / "zefaro", "cannot be"},
       {locked / "zefaro", "cannot be made"},
+      {dangling, "cannot be made: it is a link to nothing"},
+      {dangling / "zefaro", "cannot be made: \"" + dangling.string() + "\" is a link to nothing"},
       {folder.path() / "new" / "zefaro", ""},
       {locked, ""},  // the game plays unsaved on it
   };
@@ -111,6 +148,7 @@ TEST(CommandLine, AProfileThatCanBeNeitherMadeNorOpenedIsRefusedAndNothingIsMade
     }
   }
   EXPECT_FALSE(fs::exists(folder.path() / "new"));
+  EXPECT_FALSE(fs::exists(folder.path() / "gone"));
 }
 
 TEST(CommandLine, TheDefaultProfileNeedsAnAbsoluteHomeAndOtherwiseAsksForOne) {
@@ -169,7 +207,8 @@ TEST(CommandLine, AWrongSettingIsToldWithItsFileAndKeyBeforeTheProfileIsMade) {
       {R"({"build": {"developerPasscode": "1234567"}})", "build.developerPasscode", "1234567"},
       {R"({"build": {"developerPasscode": "12345\u0660"}})", "build.developerPasscode", "12345"},
       {R"({"build": {"developerPasscode": 246810e999}})", "at line 1, column 42", "246810"},
-      {"{\"build\": {\"developerPasscode\": \"024680\t\"}}", "parse error at line 1", "024680"},
+      {"{\"build\": {\"developerPasscode\": \"024680\t\"}}", "a control character in a string at line 1, column 40",
+       "024680"},
       {R"({"sandbox": {"videoSeconds": 0, "frozenTime": 0, "dailyVideoCap": 0, "barriersPerLevel": 0}})", ""},
       {R"({"sandbox": {"frozenTime": 2.0}, "build": {"type": "Build27", "developerPasscode": "024680"}})", ""},
   };

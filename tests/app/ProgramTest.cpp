@@ -165,9 +165,18 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
   }
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "unseen"));
 
+  // Profiles that the game cannot take, told as a mistake in how it was started, by each program.
   const engine::Preferences firstGame{folder.path() / "p"};
-  EXPECT_EQ(Shell("$bin/zefaro-drive --profile p"), 1);
-  ExpectOneLineOfError("profile");
+  std::filesystem::create_symlink(folder.path() / "gone", folder.path() / "link");
+  for (const std::string program : {"zefaro-drive", "zefaro"}) {
+    SCOPED_TRACE(program);
+    const std::string run = "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null timeout 20 $bin/" + program;
+    EXPECT_EQ(Shell(run + " --profile p"), 2);
+    ExpectOneLineOfError("Another game is already running on the profile");
+    EXPECT_EQ(Shell(run + " --profile link"), 2);
+    ExpectOneLineOfError("--profile: \"link\" cannot be made");
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "gone"));
 }
 
 }  // namespace

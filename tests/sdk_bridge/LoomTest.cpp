@@ -201,6 +201,27 @@ TEST_F(MainThread, AThreadLeftFromTheLastGameDoesNotMakeTheDispatcherOfTheNext) 
   }
 }
 
+TEST_F(MainThread, AThreadLeftFromTheLastGameQueuesNothingIntoTheNextOnceItsDispatcherIsUp) {
+  constexpr int kLeft = -1, kNew = 2;
+  std::atomic<int> calls = 0;
+  std::atomic<bool> isDone = false;
+  std::jthread left([&] {
+    for (; !isDone; ++calls) Loom::QueueOnMainThread(Note(kLeft));
+  });
+  while (calls == 0) std::this_thread::yield();
+  Step();
+  Restart();  // while the thread goes on queuing
+  ran.clear();
+  Loom::QueueOnMainThread(Note(1));  // the new game's dispatcher comes up
+  std::jthread([&] { Loom::QueueOnMainThread(Note(kNew)); }).join();
+  for (const int seen = calls; calls < seen + 100;) std::this_thread::yield();
+  Step();
+  isDone = true;
+  left.join();
+  Step();
+  EXPECT_THAT(ran, ElementsAre(1, kNew));
+}
+
 TEST_F(MainThread, FailedBackgroundActionsGiveTheirPlacesBackWhateverTheyThrow) {
   for (int i = 0; i < Loom::maxThreads; ++i) {
     Loom::RunAsync([i] {

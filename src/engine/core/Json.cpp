@@ -1,12 +1,9 @@
 #include "engine/core/Json.h"
 
 namespace engine {
-namespace {
 
-constexpr int kDeepestNesting = 64;
-
-/// Copying and writing JSON recurse, so hostile depth has to be refused before it is built.
-bool IsNestedTooDeep(std::string_view text) {
+// Copying and writing JSON recurse, so hostile depth has to be refused before it is built.
+std::optional<std::size_t> WhereNestedTooDeep(std::string_view text) {
   int depth = 0;
   bool inString = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -16,18 +13,16 @@ bool IsNestedTooDeep(std::string_view text) {
     } else if (inString) {
       if (c == '\\') ++i;
     } else if (c == '[' || c == '{') {
-      if (++depth > kDeepestNesting) return true;
+      if (++depth > kDeepestJsonNesting) return i;
     } else if (c == ']' || c == '}') {
       --depth;
     }
   }
-  return false;
+  return std::nullopt;
 }
 
-}  // namespace
-
 std::optional<Json> ParseJson(std::string_view text) {
-  if (IsNestedTooDeep(text)) return std::nullopt;
+  if (WhereNestedTooDeep(text)) return std::nullopt;
   Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (json.is_discarded()) return std::nullopt;
   return std::optional<Json>{std::in_place, std::move(json)};

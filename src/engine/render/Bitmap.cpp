@@ -1,12 +1,17 @@
 #include "engine/render/Bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <array>
+#include <csetjmp>
+#include <cstring>
 #include <fstream>
 #include <memory>
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -55,6 +60,73 @@ bool IsAllowedJpeg(std::string_view bytes) {
   return false;
 }
 
+/// A PNG file being read from memory, and what libpng said against it. libpng's own handlers would print that to
+/// standard error.
+struct PngReading {
+  std::string_view bytes;
+  std::size_t position = 0;
+  std::array<char, 128> complaint{};
+};
+
+void OnPngError(png_structp png, png_const_charp message) {
+  auto& reading = *static_cast<PngReading*>(png_get_error_ptr(png));
+  std::strncpy(reading.complaint.data(), message, reading.complaint.size() - 1);
+  png_longjmp(png, 1);
+}
+
+/// A warning comes with a picture that is still shown.
+void OnPngWarning(png_structp, png_const_charp) {}
+
+void ReadPngBytes(png_structp png, png_bytep data, std::size_t length) {
+  auto& reading = *static_cast<PngReading*>(png_get_io_ptr(png));
+  if (length > reading.bytes.size() - reading.position) png_error(png, "the file ends too soon");
+  std::memcpy(data, reading.bytes.data() + reading.position, length);
+  reading.position += length;
+}
+
+/// Fills `rows`, each of `width` RGBA pixels, from a PNG file of that size. An error of libpng leaves through
+/// longjmp, so nothing here may need its destructor run.
+bool ReadPngRows(png_structp png, png_infop info, png_bytepp rows, png_uint_32 width, png_uint_32 height) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_read_info(png, info);
+  if (png_get_image_width(png, info) != width || png_get_image_height(png, info) != height) return false;
+  png_set_expand(png);  // palettes, small greys and transparent colours
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != width * sizeof(Pixel)) return false;
+  png_read_image(png, rows);
+  return true;
+}
+
+/// The picture in PNG bytes whose header has been checked. What is wrong with a damaged one is logged.
+std::optional<Bitmap> DecodePng(std::string_view bytes) {
+  PngReading reading{.bytes = bytes};
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, OnPngError, OnPngWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  const struct Release {
+    png_structp& png;
+    png_infop& info;
+    ~Release() { png_destroy_read_struct(&png, &info, nullptr); }
+  } release{png, info};
+  if (!info) return std::nullopt;
+  png_set_read_fn(png, &reading, ReadPngBytes);
+
+  const auto width = static_cast<png_uint_32>(BigEndian(bytes, kPngStart.size(), 4));
+  const auto height = static_cast<png_uint_32>(BigEndian(bytes, kPngStart.size() + 4, 4));
+  Bitmap bitmap(static_cast<int>(width), static_cast<int>(height));
+  std::vector<png_bytep> rows(height);
+  for (png_uint_32 row = 0; row < height; ++row) rows[row] = reinterpret_cast<png_bytep>(&bitmap.At(0, row));
+  if (!ReadPngRows(png, info, rows.data(), width, height)) {
+    LogWarning(std::string("A PNG picture cannot be shown: ") +
+               (reading.complaint[0] ? reading.complaint.data() : "it is not what its header says"));
+    return std::nullopt;
+  }
+  return bitmap;
+}
+
 Pixel Premultiplied(Pixel p) {
   const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * p.a + 127) / 255); };
   return {scale(p.r), scale(p.g), scale(p.b), p.a};
@@ -69,11 +141,16 @@ Pixel Straight(Pixel p) {
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-  const bool isPng = IsAllowedPng(bytes);
-  if (bytes.size() > kMaxFileSize || !(isPng || IsAllowedJpeg(bytes))) return std::nullopt;
+  if (bytes.size() > kMaxFileSize) return std::nullopt;
+  if (IsAllowedPng(bytes)) {
+    std::optional<Bitmap> bitmap = DecodePng(bytes);
+    if (bitmap) std::ranges::transform(bitmap->pixels, bitmap->pixels.begin(), Premultiplied);
+    return bitmap;
+  }
+  if (!IsAllowedJpeg(bytes)) return std::nullopt;
 
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  const Surface file(IMG_LoadTyped_RW(stream, SDL_TRUE, isPng ? "PNG" : "JPG"), SDL_FreeSurface);
+  const Surface file(IMG_LoadTyped_RW(stream, SDL_TRUE, "JPG"), SDL_FreeSurface);
   const Surface rgba(file ? SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
   if (!rgba) return std::nullopt;
 

@@ -33,7 +33,8 @@ struct Bitmap {
   Bitmap(int width, int height, Pixel fill = {})
       : width(width), height(height), pixels(static_cast<std::size_t>(width * height), fill) {}
 
-  /// The picture in these PNG or JPEG bytes; none when they are anything else, damaged, or over kMaxSide.
+  /// The picture in these PNG or JPEG bytes; none when they are anything else, damaged, or over kMaxSide. What is wrong
+  /// with a damaged PNG file goes to the log, in one line.
   static std::optional<Bitmap> Decode(std::string_view bytes);
   /// The bytes of a PNG file.
   std::string EncodePng() const;

@@ -71,6 +71,13 @@ struct LoomState {
 
 float GameTime() { return static_cast<float>(Time().now()); }
 
+/// The game that had begun last when this thread first queued. A thread's actions reach that game alone: a thread left
+/// from an ended game may still hold what that game owned.
+std::uint64_t GameOfThisThread() {
+  thread_local const std::uint64_t game = Runtime::Begun();
+  return game;
+}
+
 void Append(MainThreadQueue& queue, Action action, float delay, float now) {
   if (delay == 0) {
     queue.QueueOnMainThread(std::move(action));
@@ -110,12 +117,13 @@ std::shared_ptr<MainThreadQueue> Loom::Queue() {
 }
 
 void Loom::QueueOnMainThread(Action action, float time) {
+  const std::uint64_t game = GameOfThisThread();  // on every call, dropped ones too, so that the first one sets it
   const std::shared_ptr<const Handover> handover = LatestHandover();
   const bool isNewGame = !handover || handover->game != Runtime::Begun();
   // Until a game's dispatcher has come up, only the thread that runs that game may make it.
   if (isNewGame ? Runtime::IsOwnThread() : handover->mainThread == std::this_thread::get_id()) {
     if (Current()) Append(*Queue(), std::move(action), time, GameTime());
-  } else if (!isNewGame && handover->queue) {
+  } else if (!isNewGame && handover->queue && handover->game == game) {
     Append(*handover->queue, std::move(action), time, handover->queue->batchTime());
   }
 }

@@ -11,7 +11,8 @@ namespace QOR {
 /// scene changes; once disabled it is gone for good, and actions are dropped.
 ///
 /// Once it has come up, any thread may call `QueueOnMainThread`; a delay given there counts from the last frame's game
-/// time. Until then only the thread that runs the game may, and what other threads queue is dropped. The other
+/// time. Until then only the thread that runs the game may, and what other threads queue is dropped. Another thread's
+/// actions reach only the game in which it first queued, and are dropped once that game has ended. The other
 /// operations are for the main thread.
 class Loom final : public BehaviourSingleton<Loom> {
  public:
