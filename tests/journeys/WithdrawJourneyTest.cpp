@@ -37,12 +37,14 @@ class WithdrawJourney : public GameTest {
     bot.LeaveWindowsUntil(path, [=] { return Seen(path) && ScriptedPointer::Reaches(*Seen(path)); });
   }
 
-  /// Watches the video behind that button, and gives the coins that it paid.
+  /// Watches the video behind that button, and gives the coins that it paid; none for a video that the server pays in
+  /// red packets.
   int Watch(std::string_view button) {
     TakeRequests();
     Press(button);
     Wait(kVideoTime);
-    return RBManager::I().coinsChangeData->number;
+    const auto& change = RBManager::I().coinsChangeData;
+    return change ? change->number : 0;
   }
   /// The same, and comes back to the button.
   int Earn(std::string_view button) {
