@@ -145,7 +145,18 @@ class BadDisk : public SurvivalTest {
     EXPECT_THAT(TextsOnScreen(), Contains(kCannotKeep));
   }
 
-  /// How many of the toasts on screen say that. A toast stays for about two seconds.
+  /// Opens the sign-in window and watches the videos that today's sign-in asks for.
+  void WatchTheVideosToSignIn() {
+    PressAndWait("cash/btnSign");
+    for (int video = 0; video < 2; ++video) {
+      Press("UISignFRBServer/btnAd");
+      bot.LeaveWindowsUntil("the gain", IsOpen<UIRBGainRedBag>);
+      bot.LeaveWindowsUntil("its end", [] { return !IsOpen<UIRBGainRedBag>(); });
+      Wait(kVideoTime);
+    }
+  }
+
+  /// How many of the toasts on screen say `message`. A toast stays for about two seconds.
   static std::ptrdiff_t Toasts(std::string_view message) { return std::ranges::count(TextsOnScreen(), message); }
 
   Progress earned;
@@ -568,13 +579,7 @@ TEST_F(BadDisk, ARefusedTurntablePrizeSpendsNoSpinAndIsNotShownAsWon) {
 }
 
 TEST_F(BadDisk, ASignInMilestoneThatCannotBeKeptIsToldAndCanBeClaimedOnceItCan) {
-  PressAndWait("cash/btnSign");
-  for (int video = 0; video < 2; ++video) {
-    Press("UISignFRBServer/btnAd");
-    bot.LeaveWindowsUntil("the gain", IsOpen<UIRBGainRedBag>);
-    bot.LeaveWindowsUntil("its end", [] { return !IsOpen<UIRBGainRedBag>(); });
-    Wait(kVideoTime);
-  }
+  WatchTheVideosToSignIn();
   PressAndWait("ready/btnSign");
   ASSERT_EQ(TextOf("txtSign"), "1");
   const sandbox::Ledger signedIn = sandbox::ReadLedger();
@@ -628,13 +633,7 @@ TEST_F(BadDisk, AWithdrawalThatTheAccountCannotKeepIsRefusedBeforeItsVideo) {
 }
 
 TEST_F(BadDisk, ASignInThatCouldNotBeKeptFails) {
-  PressAndWait("cash/btnSign");
-  for (int video = 0; video < 2; ++video) {
-    Press("UISignFRBServer/btnAd");
-    bot.LeaveWindowsUntil("the gain", IsOpen<UIRBGainRedBag>);
-    bot.LeaveWindowsUntil("its end", [] { return !IsOpen<UIRBGainRedBag>(); });
-    Wait(kVideoTime);
-  }
+  WatchTheVideosToSignIn();
   EarnIn(Trouble::ReadOnlyAccount, [this] {
     PressAndWait("cash/btnSign");
     ASSERT_EQ(TextOf("txtSignToday"), "(观看广告2/2)");
